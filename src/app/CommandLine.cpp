@@ -1,0 +1,182 @@
+#include "app/CommandLine.h"
+
+#include "Version.h"
+#include "app/ListReport.h"
+#include "platform/Errors.h"
+#include "services/DemoGitHubService.h"
+#include "state/ListShaping.h"
+
+#include <QRegularExpression>
+
+namespace quorril {
+
+namespace {
+
+const QStringList kCommands = {QStringLiteral("list"), QStringLiteral("config"),
+                               QStringLiteral("--help"), QStringLiteral("-h"),
+                               QStringLiteral("help"), QStringLiteral("--version")};
+
+/// Takes a flag out of the arguments; true when it was there.
+bool takeFlag(QStringList &arguments, const QString &flag) {
+    return arguments.removeAll(flag) > 0;
+}
+
+int usageError(const CommandLineContext &ctx, const QString &message) {
+    *ctx.err << "quorril: " << message << "\n"
+             << "Try 'quorril --help' for more information.\n";
+    ctx.err->flush();
+    return kExitUsage;
+}
+
+QString preferenceText(const QVariant &value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+QCoro::Task<int> runList(QStringList args, CommandLineContext ctx) {
+    const bool json = takeFlag(args, QStringLiteral("--json"));
+    const bool demo = takeFlag(args, QStringLiteral("--demo"));
+    if (!args.isEmpty())
+        co_return usageError(ctx, QStringLiteral("list: unexpected argument '%1'").arg(args.first()));
+
+    const Preferences &prefs = *ctx.preferences;
+    ListReport report;
+    if (demo || prefs.isDemoMode()) {
+        DemoGitHubService service(ctx.clock);
+        const bool filterDrafts = prefs.filterDrafts();
+        const QStringList excluded = parseExcludedLabels(prefs.excludedLabels());
+        QList<PullRequest> fetched =
+            co_await service.fetchPullRequests(filterDrafts, excluded, Cancellation::create());
+        report.pullRequests = sortPullRequests(std::move(fetched), prefs.sortNewestFirst());
+    } else {
+        *ctx.err << "No accounts configured. Run 'quorril list --demo' to see sample data.\n";
+    }
+    report.grouped = prefs.groupByRepo();
+    report.groups = groupPullRequests(report.pullRequests, report.grouped);
+
+    if (json)
+        *ctx.out << QString::fromUtf8(formatListJson(report));
+    else
+        *ctx.out << formatListText(report);
+    ctx.out->flush();
+    ctx.err->flush();
+    co_return kExitSuccess;
+}
+
+int runConfig(QStringList args, const CommandLineContext &ctx) {
+    Preferences &prefs = *ctx.preferences;
+    auto isShown = [](const PreferenceKey &k) { return k.type != PreferenceType::bytes; };
+    if (args.isEmpty()) {
+        for (const PreferenceKey &k : preferenceKeys()) {
+            if (isShown(k))
+                *ctx.out << k.key << '=' << preferenceText(prefs.value(k)) << '\n';
+        }
+        ctx.out->flush();
+        return kExitSuccess;
+    }
+    if (args.size() > 2)
+        return usageError(ctx, QStringLiteral("config takes at most a key and a value"));
+
+    const auto key = findPreferenceKey(args[0]);
+    if (!key || !isShown(*key)) {
+        QStringList known;
+        for (const PreferenceKey &k : preferenceKeys()) {
+            if (isShown(k))
+                known << QLatin1String(k.key);
+        }
+        return usageError(ctx, QStringLiteral("unknown setting '%1' (known: %2)")
+                                   .arg(args[0], known.join(QStringLiteral(", "))));
+    }
+    if (args.size() == 1) {
+        *ctx.out << preferenceText(prefs.value(*key)) << '\n';
+        ctx.out->flush();
+        return kExitSuccess;
+    }
+
+    const QString &text = args[1];
+    switch (key->type) {
+    case PreferenceType::boolean:
+        if (text != QLatin1String("true") && text != QLatin1String("false"))
+            return usageError(ctx, QStringLiteral("%1 takes true or false, not '%2'")
+                                       .arg(QLatin1String(key->key), text));
+        prefs.setValue(*key, text == QLatin1String("true"));
+        break;
+    case PreferenceType::number: {
+        bool ok = false;
+        const double seconds = text.toDouble(&ok);
+        if (!ok || !std::isfinite(seconds) || seconds <= 0)
+            return usageError(ctx, QStringLiteral("%1 takes a number of seconds above 0, not '%2'")
+                                       .arg(QLatin1String(key->key), text));
+        prefs.setValue(*key, seconds);
+        break;
+    }
+    case PreferenceType::text:
+        prefs.setValue(*key, text);
+        break;
+    case PreferenceType::bytes:
+        break;
+    }
+    return kExitSuccess;
+}
+
+} // namespace
+
+QString usageText() {
+    return QStringLiteral(
+        "Usage: quorril [COMMAND] [OPTIONS]\n"
+        "\n"
+        "Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitLab and\n"
+        "Gitea/Forgejo accounts.\n"
+        "\n"
+        "Commands:\n"
+        "  list [--json] [--demo]   fetch once and print the list as the menu shows it\n"
+        "  config [KEY [VALUE]]     show or change a setting\n"
+        "  --help                   show this text\n"
+        "  --version                show the version\n"
+        "\n"
+        "Options:\n"
+        "  --verbose                print log lines, debug included, on standard error\n"
+        "\n"
+        "Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,\n"
+        "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding.\n");
+}
+
+bool isCommandLineInvocation(const QStringList &arguments) {
+    for (const QString &a : arguments) {
+        if (kCommands.contains(a))
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext context) {
+    takeFlag(arguments, QStringLiteral("--verbose"));
+    if (arguments.isEmpty() || arguments.contains(QStringLiteral("--help")) ||
+        arguments.contains(QStringLiteral("-h")) || arguments.first() == QLatin1String("help")) {
+        *context.out << usageText();
+        context.out->flush();
+        co_return arguments.isEmpty() ? kExitUsage : kExitSuccess;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        *context.out << "quorril " << kVersion << " (build " << kBuildNumber << ")\n";
+        context.out->flush();
+        co_return kExitSuccess;
+    }
+    const QString command = arguments.takeFirst();
+    try {
+        if (command == QLatin1String("list"))
+            co_return co_await runList(std::move(arguments), context);
+        if (command == QLatin1String("config"))
+            co_return runConfig(std::move(arguments), context);
+    } catch (const std::exception &e) {
+        *context.err << "quorril: " << errorDescription(e) << '\n';
+        context.err->flush();
+        co_return kExitFailure;
+    }
+    co_return usageError(context, QStringLiteral("unknown command '%1'").arg(command));
+}
+
+} // namespace quorril

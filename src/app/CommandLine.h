@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "state/Preferences.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+
+namespace quorril {
+
+/// What a command needs from its surroundings; tests pass their own.
+struct CommandLineContext {
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<Clock> clock;
+    QTextStream *out = nullptr;
+    QTextStream *err = nullptr;
+};
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+/// True when the arguments ask for a command-line command rather than the tray application.
+bool isCommandLineInvocation(const QStringList &arguments);
+
+/// Runs one command (arguments without the program name) and yields its exit status.
+QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext context);
+
+QString usageText();
+
+} // namespace quorril

@@ -1,0 +1,95 @@
+#include "app/ListReport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quorril {
+
+namespace {
+QString pullRequestLine(const PullRequest &pr) {
+    QString line = pr.repositoryName() + QStringLiteral("#") + QString::number(pr.number()) +
+                   QStringLiteral("  ") + pr.title() + QStringLiteral("  by ") + pr.user().login;
+    if (pr.isDraft())
+        line += QStringLiteral("  [draft]");
+    if (!pr.labels().isEmpty())
+        line += QStringLiteral("  (") + pr.labels().join(QStringLiteral(", ")) + u')';
+    return line;
+}
+
+QJsonValue optionalText(const std::optional<QString> &text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+} // namespace
+
+QString formatListText(const ListReport &report) {
+    QString out;
+    if (report.pullRequests.isEmpty()) {
+        out += QStringLiteral("No pull requests awaiting review.\n");
+    } else {
+        for (const PullRequestGroup &group : report.groups) {
+            if (report.grouped)
+                out += (group.name.isEmpty() ? QStringLiteral("(unknown repository)") : group.name) +
+                       u'\n';
+            for (const PullRequest &pr : group.pullRequests)
+                out += (report.grouped ? QStringLiteral("  ") : QString()) + pullRequestLine(pr) +
+                       u'\n';
+        }
+    }
+    for (const AccountReport &account : report.accounts) {
+        out += QStringLiteral("Account %1 (%2): %3").arg(account.name, account.provider,
+                                                         account.status);
+        if (account.error)
+            out += QStringLiteral(" - ") + *account.error;
+        out += u'\n';
+    }
+    if (report.lastError)
+        out += QStringLiteral("Error: ") + *report.lastError + u'\n';
+    return out;
+}
+
+QByteArray formatListJson(const ListReport &report) {
+    QJsonArray pullRequests;
+    for (const PullRequest &pr : report.pullRequests) {
+        pullRequests.append(QJsonObject{
+            {QStringLiteral("id"), pr.id()},
+            {QStringLiteral("number"), pr.number()},
+            {QStringLiteral("title"), pr.title()},
+            {QStringLiteral("url"), pr.htmlURL()},
+            {QStringLiteral("state"), pr.state()},
+            {QStringLiteral("isDraft"), pr.isDraft()},
+            {QStringLiteral("author"), pr.user().login},
+            {QStringLiteral("labels"), QJsonArray::fromStringList(pr.labels())},
+            {QStringLiteral("createdAt"), pr.createdAt()},
+            {QStringLiteral("updatedAt"), pr.updatedAt()},
+            {QStringLiteral("repository"), pr.repositoryName()},
+        });
+    }
+    QJsonArray groups;
+    for (const PullRequestGroup &group : report.groups) {
+        QJsonArray ids;
+        for (const PullRequest &pr : group.pullRequests)
+            ids.append(pr.id());
+        groups.append(QJsonObject{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}});
+    }
+    QJsonArray accounts;
+    for (const AccountReport &a : report.accounts) {
+        accounts.append(QJsonObject{
+            {QStringLiteral("id"), a.id},
+            {QStringLiteral("name"), a.name},
+            {QStringLiteral("provider"), a.provider},
+            {QStringLiteral("status"), a.status},
+            {QStringLiteral("error"), optionalText(a.error)},
+            {QStringLiteral("lastFetch"), optionalText(a.lastFetch)},
+        });
+    }
+    const QJsonObject root{
+        {QStringLiteral("pullRequests"), pullRequests},
+        {QStringLiteral("groups"), groups},
+        {QStringLiteral("accounts"), accounts},
+        {QStringLiteral("lastError"), optionalText(report.lastError)},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+} // namespace quorril

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "models/PullRequest.h"
+#include "state/ListShaping.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quorril {
+
+/// One enabled account's line in a list report.
+struct AccountReport {
+    QString id;
+    QString name;
+    QString provider;
+    QString status; ///< success, error, loading or unknown
+    std::optional<QString> error;
+    std::optional<QString> lastFetch; ///< ISO 8601
+};
+
+/// What `quorril list` prints: the list as the menu shows it and the accounts' states.
+struct ListReport {
+    QList<PullRequest> pullRequests;
+    GroupedPullRequests groups;
+    bool grouped = false;
+    QList<AccountReport> accounts;
+    std::optional<QString> lastError;
+};
+
+/// Human-readable form: a header per group when grouped, a line per pull request.
+QString formatListText(const ListReport &report);
+
+/// The --json form: {"pullRequests":[…],"groups":[…],"accounts":[…],"lastError":…}.
+QByteArray formatListJson(const ListReport &report);
+
+} // namespace quorril

@@ -1,0 +1,28 @@
+#include "Version.h"
+#include "app/CommandLine.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QTimer>
+
+using namespace quorril;
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorril"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    Log::installDefaultSinks(arguments.contains(QStringLiteral("--verbose")), false);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CommandLineContext context{std::make_shared<Preferences>(), SystemClock::shared(), &out, &err};
+    // Start inside the event loop: a command that finishes at once must still end exec().
+    QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
+        QCoro::connect(runCommandLine(std::move(arguments), context), &app,
+                       [](int status) { QCoreApplication::exit(status); });
+    });
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#include "platform/Errors.h"
+
+namespace quorril {
+
+const char *DescribedError::what() const noexcept {
+    try {
+        m_what = description().toStdString();
+    } catch (...) {
+        return "error";
+    }
+    return m_what.c_str();
+}
+
+QString errorDescription(const std::exception &error) {
+    if (const auto *described = dynamic_cast<const DescribedError *>(&error))
+        return described->description();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace quorril

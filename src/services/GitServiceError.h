@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Errors.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace quorril {
+
+/// The errors of the service clients and the HTTP executor, each with the text a user sees.
+class GitServiceError : public DescribedError {
+public:
+    enum class Kind {
+        rateLimited,
+        httpError,
+        insufficientPermissions,
+        networkError,
+        tokenNotConfigured,
+        invalidURL,
+        invalidResponse,
+        unauthorized,
+        forbidden,
+        noInternet,
+        timeout,
+        dnsFailure,
+        connectionFailed,
+        sslError,
+    };
+
+    static GitServiceError rateLimited(std::optional<QDateTime> resetDate);
+    static GitServiceError httpError(int statusCode);
+    static GitServiceError insufficientPermissions(QString message);
+    static GitServiceError networkError(QString message);
+    explicit GitServiceError(Kind kind);
+
+    Kind kind() const { return m_kind; }
+    const std::optional<QDateTime> &resetDate() const { return m_resetDate; }
+    int statusCode() const { return m_statusCode; }
+    const QString &message() const { return m_message; }
+
+    /// Computed afresh each time: a rate limit's text depends on the current time.
+    QString description() const override;
+    QString description(const QDateTime &now) const;
+
+    bool operator==(const GitServiceError &other) const;
+
+private:
+    Kind m_kind;
+    std::optional<QDateTime> m_resetDate;
+    int m_statusCode = 0;
+    QString m_message;
+};
+
+} // namespace quorril
