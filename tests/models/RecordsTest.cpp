@@ -1,0 +1,200 @@
+#include "models/GitProvider.h"
+#include "models/IsoTimestamp.h"
+#include "models/ProviderAccount.h"
+#include "models/PullRequest.h"
+
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace quorril;
+
+namespace {
+PullRequest samplePullRequest(QStringList labels = {QStringLiteral("bug"), QStringLiteral("ui")}) {
+    return PullRequest(PullRequest::Fields{
+        QStringLiteral("PR_1"), 12, QStringLiteral("Fix it"),
+        QStringLiteral("https://github.com/acme/widgets/pull/12"), QStringLiteral("open"), false,
+        User{QStringLiteral("octo")}, QStringLiteral("2024-05-01T12:00:00Z"),
+        QStringLiteral("2024-05-02T12:00:00Z"), std::move(labels)});
+}
+
+QJsonObject pullRequestJson() { return samplePullRequest().toJson(); }
+} // namespace
+
+class RecordsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void providerRawValues_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("GitHub parses") << "GitHub" << true;
+        QTest::newRow("GitLab parses") << "GitLab" << true;
+        QTest::newRow("Gitea parses") << "Gitea" << true;
+        QTest::newRow("lower-case github does not") << "github" << false;
+        QTest::newRow("upper-case GITHUB does not") << "GITHUB" << false;
+        QTest::newRow("empty text does not") << "" << false;
+    }
+    void providerRawValues() {
+        QFETCH(QString, raw);
+        QFETCH(bool, parses);
+        const auto provider = gitProviderFromRawValue(raw);
+        QCOMPARE(provider.has_value(), parses);
+        if (provider)
+            QCOMPARE(displayName(*provider), raw);
+    }
+
+    void providerDefaults() {
+        QCOMPARE(allGitProviders(),
+                 (QList<GitProvider>{GitProvider::github, GitProvider::gitlab, GitProvider::gitea}));
+        QCOMPARE(defaultBaseURL(GitProvider::github), QStringLiteral("https://api.github.com"));
+        QCOMPARE(defaultBaseURL(GitProvider::gitlab), QStringLiteral("https://gitlab.com/api/v4"));
+        QVERIFY(defaultBaseURL(GitProvider::gitea).isEmpty());
+        QCOMPARE(qHash(GitProvider::gitlab), qHash(GitProvider::gitlab));
+    }
+
+    void accountRoundTripsThroughJson() {
+        const ProviderAccount account{QUuid::createUuid(), GitProvider::gitea, QStringLiteral("Home"),
+                                      QStringLiteral("https://git.example.org/api/v1"), false};
+        const QByteArray data = encodeAccountList({account});
+        const QString id = QJsonDocument::fromJson(data).array().at(0)[QStringLiteral("id")].toString();
+        QCOMPARE(id.size(), 36);
+        QCOMPARE(id, id.toUpper());
+        QCOMPARE(tokenKey(account.id), QStringLiteral("token-") + id);
+        QCOMPARE(decodeAccountList(data), std::optional(QList<ProviderAccount>{account}));
+        QCOMPARE(accountLabel(account), QStringLiteral("Home (Gitea)"));
+    }
+
+    void accountDecodeFailsAsAWhole_data() {
+        QTest::addColumn<QByteArray>("json");
+        const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
+        QTest::newRow("missing isEnabled")
+            << "[{" + id + ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\"}]";
+        QTest::newRow("isEnabled as text")
+            << "[{" + id +
+                   ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":\"true\"}]";
+        QTest::newRow("unknown provider")
+            << "[{" + id +
+                   ",\"provider\":\"github\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true}]";
+        QTest::newRow("id that is not a UUID")
+            << QByteArray("[{\"id\":\"abc\",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\","
+                          "\"isEnabled\":true}]");
+        QTest::newRow("one bad element spoils the list")
+            << "[{" + id +
+                   ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true},{}]";
+        QTest::newRow("not an array") << QByteArray("{}");
+        QTest::newRow("not JSON") << QByteArray("\x00\x01garbage", 9);
+    }
+    void accountDecodeFailsAsAWhole() {
+        QFETCH(QByteArray, json);
+        QVERIFY(!decodeAccountList(json).has_value());
+    }
+
+    void deriveRepositoryName_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("GitHub pull request page")
+            << "https://github.com/example/awesome-app/pull/123" << "example/awesome-app";
+        QTest::newRow("GitLab subgroup keeps the first two segments")
+            << "https://gitlab.com/group/subgroup/project/-/merge_requests/5" << "group/subgroup";
+        QTest::newRow("Gitea pulls page")
+            << "https://git.example.org/acme/widgets/pulls/7" << "acme/widgets";
+        QTest::newRow("percent-encoded segments are decoded")
+            << "https://example.org/my%20org/r%C3%A9po/pull/1" << QString::fromUtf8("my org/répo");
+        QTest::newRow("one segment is not enough") << "https://example.org/x" << "";
+        QTest::newRow("no host") << "acme/widgets/pull/1" << "";
+        QTest::newRow("not a URL") << "not a url at all" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void deriveRepositoryName() {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(quorril::deriveRepositoryName(address), expected);
+    }
+
+    void pullRequestEquality() {
+        QCOMPARE(samplePullRequest(), samplePullRequest());
+        QVERIFY(samplePullRequest({QStringLiteral("bug"), QStringLiteral("ui")}) !=
+                samplePullRequest({QStringLiteral("ui"), QStringLiteral("bug")}));
+        QCOMPARE(samplePullRequest().repositoryName(), QStringLiteral("acme/widgets"));
+    }
+
+    void pullRequestRoundTripsThroughJson() {
+        const auto decoded = PullRequest::fromJson(pullRequestJson());
+        QVERIFY(decoded);
+        QCOMPARE(*decoded, samplePullRequest());
+        QCOMPARE(decoded->repositoryName(), QStringLiteral("acme/widgets"));
+    }
+
+    void pullRequestDecodeFails_data() {
+        QTest::addColumn<QString>("removedKey");
+        QTest::addColumn<QString>("addedKey");
+        QTest::addColumn<QJsonValue>("addedValue");
+        QTest::newRow("without labels") << "labels" << "" << QJsonValue();
+        QTest::newRow("web address under htmlURL")
+            << "html_url" << "htmlURL" << QJsonValue(QStringLiteral("https://github.com/a/b/pull/1"));
+        QTest::newRow("number with a fraction") << "number" << "number" << QJsonValue(12.5);
+        QTest::newRow("number as text") << "number" << "number" << QJsonValue(QStringLiteral("12"));
+        QTest::newRow("user without login")
+            << "user" << "user" << QJsonValue(QJsonObject{{QStringLiteral("name"), 1}});
+        QTest::newRow("label that is not text")
+            << "labels" << "labels" << QJsonValue(QJsonArray{QStringLiteral("a"), 3});
+    }
+    void pullRequestDecodeFails() {
+        QFETCH(QString, removedKey);
+        QFETCH(QString, addedKey);
+        QFETCH(QJsonValue, addedValue);
+        QJsonObject o = pullRequestJson();
+        o.remove(removedKey);
+        if (!addedKey.isEmpty())
+            o.insert(addedKey, addedValue);
+        QVERIFY(!PullRequest::fromJson(o).has_value());
+    }
+
+    void wholeNumberWrittenWithFractionDecodes() {
+        QJsonObject o = pullRequestJson();
+        o.insert(QStringLiteral("number"), 12.0);
+        const auto decoded = PullRequest::fromJson(o);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->number(), 12);
+    }
+
+    void isoTimestamps_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("Z") << "2024-05-01T12:00:00Z" << noon;
+        QTest::newRow("positive offset is the same instant") << "2024-05-01T14:00:00+02:00" << noon;
+        QTest::newRow("negative offset") << "2024-05-01T07:30:00-04:30" << noon;
+        QTest::newRow("GitLab milliseconds") << "2024-05-01T12:00:00.123Z" << noon.addMSecs(123);
+        QTest::newRow("one fraction digit") << "2024-05-01T12:00:00.5Z" << noon.addMSecs(500);
+        QTest::newRow("long fraction is cut to milliseconds")
+            << "2024-05-01T12:00:00.123456789+00:00" << noon.addMSecs(123);
+        QTest::newRow("dot without digits") << "2024-05-01T12:00:00.Z" << QDateTime();
+        QTest::newRow("no zone") << "2024-05-01T12:00:00" << QDateTime();
+        QTest::newRow("no seconds") << "2024-05-01T12:00Z" << QDateTime();
+        QTest::newRow("space instead of T") << "2024-05-01 12:00:00Z" << QDateTime();
+        QTest::newRow("offset without colon") << "2024-05-01T12:00:00+0200" << QDateTime();
+        QTest::newRow("impossible date") << "2024-02-30T12:00:00Z" << QDateTime();
+        QTest::newRow("hour 24") << "2024-05-01T24:00:00Z" << QDateTime();
+        QTest::newRow("trailing text") << "2024-05-01T12:00:00Zjunk" << QDateTime();
+        QTest::newRow("date only") << "2024-05-01" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void isoTimestamps() {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const auto parsed = isoTimestampParser().date(text);
+        QCOMPARE(parsed.has_value(), expected.isValid());
+        if (parsed)
+            QCOMPARE(*parsed, expected);
+    }
+
+    void isoTimestampWritesWholeSecondsInUtc() {
+        const QDateTime t(QDate(2024, 5, 1), QTime(14, 0, 7, 250), Qt::OffsetFromUTC, 7200);
+        QCOMPARE(isoTimestampParser().string(t), QStringLiteral("2024-05-01T12:00:07Z"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "RecordsTest.moc"

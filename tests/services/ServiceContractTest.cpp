@@ -1,0 +1,263 @@
+#include "CaptureLogSink.h"
+#include "services/GitServiceError.h"
+#include "services/ResponseChecks.h"
+#include "services/ReviewFilter.h"
+
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+using Headers = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Headers)
+
+namespace {
+PullRequest pr(const QString &id, bool isDraft, QStringList labels) {
+    return PullRequest(PullRequest::Fields{id, 1, id, QStringLiteral("https://example.org/a/b/pull/1"),
+                                           QStringLiteral("open"), isDraft, User{}, {}, {},
+                                           std::move(labels)});
+}
+
+QStringList ids(const QList<PullRequest> &list) {
+    QStringList out;
+    for (const auto &p : list)
+        out << p.id();
+    return out;
+}
+
+HttpResponse response(int status, Headers headers = {}) { return HttpResponse{true, status, headers}; }
+
+const QDateTime kNow(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC);
+} // namespace
+
+class ServiceContractTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reviewFilter_data() {
+        QTest::addColumn<bool>("filterDrafts");
+        QTest::addColumn<QStringList>("excluded");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("debugLines");
+        QTest::newRow("nothing asked leaves the list alone")
+            << false << QStringList{} << QStringList{"a", "b", "c", "d"} << QStringList{};
+        QTest::newRow("drafts are dropped and counted")
+            << true << QStringList{} << QStringList{"a", "c", "d"}
+            << QStringList{"Filtered drafts: 4 -> 3"};
+        QTest::newRow("padded Bug drops bug and BUG but keeps bug-fix")
+            << false << QStringList{" Bug "} << QStringList{"c", "d"}
+            << QStringList{"Filtered labels: 4 -> 2"};
+        QTest::newRow("blank entries filter nothing and log nothing")
+            << false << QStringList{"  ", "\t", ""} << QStringList{"a", "b", "c", "d"} << QStringList{};
+        QTest::newRow("a line break is not trimmed")
+            << false << QStringList{"bug\n"} << QStringList{"a", "b", "c", "d"}
+            << QStringList{"Filtered labels: 4 -> 4"};
+        QTest::newRow("both filters log both lines")
+            << true << QStringList{"wip"} << QStringList{"a"}
+            << QStringList{"Filtered drafts: 4 -> 3", "Filtered labels: 3 -> 1"};
+    }
+    void reviewFilter() {
+        QFETCH(bool, filterDrafts);
+        QFETCH(QStringList, excluded);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, debugLines);
+        ScopedLogCapture capture;
+        const QList<PullRequest> input = {
+            pr(QStringLiteral("a"), false, {QStringLiteral("bug")}),
+            pr(QStringLiteral("b"), true, {QStringLiteral("BUG")}),
+            pr(QStringLiteral("c"), false, {QStringLiteral("bug-fix"), QStringLiteral("WIP")}),
+            pr(QStringLiteral("d"), false, {QStringLiteral("Wip")}),
+        };
+        QCOMPARE(ids(applyReviewFilters(input, filterDrafts, excluded)), expected);
+        QCOMPARE(capture->texts(QStringLiteral("network"), LogLevel::Debug), debugLines);
+        QCOMPARE(capture->records.size(), debugLines.size());
+    }
+
+    void validateResponse_data() {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<int>("kind"); // -1: success
+        QTest::addColumn<QString>("description");
+        QTest::newRow("200 succeeds") << response(200) << -1 << "";
+        QTest::newRow("204 is an HTTP error")
+            << response(204) << int(GitServiceError::Kind::httpError) << "HTTP error: 204";
+        QTest::newRow("301 is an HTTP error")
+            << response(301) << int(GitServiceError::Kind::httpError) << "HTTP error: 301";
+        QTest::newRow("401 is unauthorized")
+            << response(401) << int(GitServiceError::Kind::unauthorized)
+            << "Unauthorized. Please check your access token.";
+        QTest::newRow("403 is forbidden") << response(403) << int(GitServiceError::Kind::forbidden)
+                                          << "Access forbidden. Check token permissions.";
+        QTest::newRow("429 without headers has no reset time")
+            << response(429) << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Try again later.";
+        QTest::newRow("429 with a reset in ten minutes")
+            << response(429, {{QStringLiteral("X-RateLimit-Reset"),
+                               QString::number(kNow.toSecsSinceEpoch() + 600)}})
+            << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Retry in 10 minutes.";
+        QTest::newRow("not HTTP is an invalid response")
+            << HttpResponse{false, 0, {}} << int(GitServiceError::Kind::invalidResponse)
+            << "Invalid response from API.";
+    }
+    void validateResponse() {
+        QFETCH(HttpResponse, response);
+        QFETCH(int, kind);
+        QFETCH(QString, description);
+        ScopedLogCapture capture;
+        try {
+            quorril::validateResponse(response);
+            QCOMPARE(kind, -1);
+        } catch (const GitServiceError &e) {
+            QCOMPARE(int(e.kind()), kind);
+            QCOMPARE(e.description(kNow), description);
+        }
+        QVERIFY(capture->records.isEmpty());
+    }
+
+    void rateLimitHeaders_data() {
+        QTest::addColumn<Headers>("headers");
+        QTest::addColumn<RateLimitInfo>("expected");
+        const QDateTime reset = QDateTime::fromSecsSinceEpoch(1714564800, Qt::UTC);
+        QTest::newRow("GitHub family")
+            << Headers{{"X-RateLimit-Remaining", "4999"}, {"X-RateLimit-Limit", "5000"},
+                       {"X-RateLimit-Reset", "1714564800"}, {"Content-Type", "application/json"}}
+            << RateLimitInfo{4999, 5000, reset};
+        QTest::newRow("GitLab family without x-")
+            << Headers{{"RateLimit-Remaining", "+7"}, {"RateLimit-Limit", "600"}}
+            << RateLimitInfo{7, 600, std::nullopt};
+        QTest::newRow("a header ending in ratelimit sets nothing")
+            << Headers{{"x-ratelimit", "5"}} << RateLimitInfo{};
+        QTest::newRow("unreadable values are absent")
+            << Headers{{"x-ratelimit-remaining", " 5"}, {"x-ratelimit-limit", "99999999999999999999"},
+                       {"x-ratelimit-reset", "soon"}}
+            << RateLimitInfo{};
+        QTest::newRow("the last of several wins")
+            << Headers{{"x-ratelimit-remaining", "5"}, {"ratelimit-remaining", "-2"}}
+            << RateLimitInfo{-2, std::nullopt, std::nullopt};
+        QTest::newRow("fractional reset")
+            << Headers{{"x-rate-limit-reset", "1714564800.5"}}
+            << RateLimitInfo{std::nullopt, std::nullopt, reset.addMSecs(500)};
+    }
+    void rateLimitHeaders() {
+        QFETCH(Headers, headers);
+        QFETCH(RateLimitInfo, expected);
+        QCOMPARE(parseRateLimitHeaders(response(200, headers)), std::optional(expected));
+    }
+
+    void rateLimitHeadersOfANonHttpResponse() {
+        QVERIFY(!parseRateLimitHeaders(HttpResponse{false, 0, {}}).has_value());
+    }
+
+    void checkRateLimit_data() {
+        QTest::addColumn<Headers>("headers");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QStringList>("networkDebug");
+        QTest::addColumn<QStringList>("networkError");
+        QTest::addColumn<QStringList>("errorError");
+        QTest::newRow("plenty left logs the budget only")
+            << Headers{{"x-ratelimit-remaining", "4999"}, {"x-ratelimit-limit", "5000"}} << false
+            << QStringList{"GitHub: Rate limit 4999/5000"} << QStringList{} << QStringList{};
+        QTest::newRow("low budget logs an error line")
+            << Headers{{"x-ratelimit-remaining", "9"}} << false << QStringList{}
+            << QStringList{"GitHub: Low rate limit remaining: 9"} << QStringList{};
+        QTest::newRow("none left logs both lines and fails")
+            << Headers{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", "1714564800"}} << true
+            << QStringList{} << QStringList{"GitHub: Low rate limit remaining: 0"}
+            << QStringList{"GitHub: Rate limit exceeded, reset: 2024-05-01T12:00:00Z"};
+        QTest::newRow("none left without a reset says nil")
+            << Headers{{"x-ratelimit-remaining", "0"}} << true << QStringList{}
+            << QStringList{"GitHub: Low rate limit remaining: 0"}
+            << QStringList{"GitHub: Rate limit exceeded, reset: nil"};
+        QTest::newRow("no headers logs nothing")
+            << Headers{} << false << QStringList{} << QStringList{} << QStringList{};
+    }
+    void checkRateLimit() {
+        QFETCH(Headers, headers);
+        QFETCH(bool, throws);
+        QFETCH(QStringList, networkDebug);
+        QFETCH(QStringList, networkError);
+        QFETCH(QStringList, errorError);
+        ScopedLogCapture capture;
+        bool threw = false;
+        try {
+            quorril::checkRateLimit(response(200, headers), QStringLiteral("GitHub"));
+        } catch (const GitServiceError &e) {
+            threw = true;
+            QCOMPARE(e.kind(), GitServiceError::Kind::rateLimited);
+            QCOMPARE(e.resetDate(), parseRateLimitHeaders(response(200, headers))->reset);
+        }
+        QCOMPARE(threw, throws);
+        QCOMPARE(capture->texts(QStringLiteral("network"), LogLevel::Debug), networkDebug);
+        QCOMPARE(capture->texts(QStringLiteral("network"), LogLevel::Error), networkError);
+        QCOMPARE(capture->texts(QStringLiteral("error"), LogLevel::Error), errorError);
+    }
+
+    void shortHostKey_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("address with port and path") << "http://10.0.0.5:3000/api/v1" << "10.0.0.5-300";
+        QTest::newRow("host name is cut at twelve") << "https://gitlab.example.com/api/v4"
+                                                    << "gitlab.examp";
+        QTest::newRow("short host with slashes trimmed") << "https://git.io/" << "git.io";
+        QTest::newRow("no scheme") << "//a/b//" << "a-b";
+        QTest::newRow("empty") << "" << "";
+    }
+    void shortHostKey() {
+        QFETCH(QString, base);
+        QFETCH(QString, key);
+        QCOMPARE(quorril::shortHostKey(base), key);
+    }
+
+    void descriptions_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("description");
+        using K = GitServiceError::Kind;
+        QTest::newRow("tokenNotConfigured") << int(K::tokenNotConfigured)
+            << "Access token not found. Please restart the app to configure your token.";
+        QTest::newRow("invalidURL") << int(K::invalidURL) << "Invalid API URL.";
+        QTest::newRow("noInternet") << int(K::noInternet)
+                                    << "No internet connection. Check your network settings.";
+        QTest::newRow("timeout") << int(K::timeout)
+                                 << "Request timed out. Check your connection or try again.";
+        QTest::newRow("dnsFailure") << int(K::dnsFailure)
+                                    << "Cannot reach server. Check your DNS or network settings.";
+        QTest::newRow("connectionFailed") << int(K::connectionFailed)
+                                          << "Connection failed. The server may be unreachable.";
+        QTest::newRow("sslError") << int(K::sslError)
+                                  << "SSL/TLS error. Check your network security settings.";
+    }
+    void descriptions() {
+        QFETCH(int, kind);
+        QFETCH(QString, description);
+        const GitServiceError error(static_cast<GitServiceError::Kind>(kind));
+        QCOMPARE(error.description(), description);
+        QCOMPARE(QString::fromUtf8(error.what()), description);
+    }
+
+    void payloadDescriptions() {
+        QCOMPARE(GitServiceError::networkError(QStringLiteral("Bad credentials")).description(),
+                 QStringLiteral("Network error: Bad credentials"));
+        QCOMPARE(GitServiceError::insufficientPermissions(QStringLiteral("repo")).description(),
+                 QStringLiteral("Insufficient permissions: repo"));
+        QCOMPARE(GitServiceError::httpError(503).description(), QStringLiteral("HTTP error: 503"));
+    }
+
+    void rateLimitMinutes_data() {
+        QTest::addColumn<int>("secondsAway");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("already past") << -5 << "API rate limit exceeded. Try again now.";
+        QTest::newRow("right now") << 0 << "API rate limit exceeded. Try again now.";
+        QTest::newRow("30 s rounds up to a minute") << 30 << "API rate limit exceeded. Retry in 1 minute.";
+        QTest::newRow("60 s is one minute") << 60 << "API rate limit exceeded. Retry in 1 minute.";
+        QTest::newRow("61 s is two minutes") << 61 << "API rate limit exceeded. Retry in 2 minutes.";
+        QTest::newRow("10 minutes") << 600 << "API rate limit exceeded. Retry in 10 minutes.";
+    }
+    void rateLimitMinutes() {
+        QFETCH(int, secondsAway);
+        QFETCH(QString, description);
+        const auto error = GitServiceError::rateLimited(kNow.addSecs(secondsAway));
+        QCOMPARE(error.description(kNow), description);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServiceContractTest)
+#include "ServiceContractTest.moc"
