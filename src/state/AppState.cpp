@@ -1,0 +1,464 @@
+#include "state/AppState.h"
+
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "services/DemoGitHubService.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QSet>
+
+#include <deque>
+#include <variant>
+
+namespace quorril {
+
+namespace {
+
+const Logger &refreshLog() { return Log::category(u"refresh"); }
+const Logger &appLog() { return Log::category(u"app"); }
+const Logger &errorLog() { return Log::category(u"error"); }
+
+QSet<QUuid> enabledIds(const QList<ProviderAccount> &accounts) {
+    QSet<QUuid> ids;
+    for (const auto &a : accounts) {
+        if (a.isEnabled)
+            ids.insert(a.id);
+    }
+    return ids;
+}
+
+bool isCancellation(const std::exception &error) {
+    return dynamic_cast<const CancelledError *>(&error) != nullptr ||
+           errorDescription(error).toLower().contains(QStringLiteral("cancelled"));
+}
+
+/// Collects the outcomes of one run's account fetches in the order they complete.
+class FetchCollector : public QObject {
+    Q_OBJECT
+public:
+    struct Outcome {
+        QUuid id;
+        std::variant<QList<PullRequest>, std::exception_ptr> result;
+    };
+
+    void add(Outcome outcome) {
+        m_outcomes.push_back(std::move(outcome));
+        Q_EMIT outcomeAdded();
+    }
+    std::optional<Outcome> take() {
+        if (m_outcomes.empty())
+            return std::nullopt;
+        Outcome o = std::move(m_outcomes.front());
+        m_outcomes.pop_front();
+        return o;
+    }
+
+Q_SIGNALS:
+    void outcomeAdded();
+
+private:
+    std::deque<Outcome> m_outcomes;
+};
+
+/// One account's fetch; owns its client until the fetch ends.
+QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> client,
+                               bool filterDrafts, QStringList labels, CancellationPtr cancellation,
+                               std::shared_ptr<FetchCollector> collector) {
+    try {
+        QList<PullRequest> list =
+            co_await client->fetchPullRequests(filterDrafts, labels, cancellation);
+        collector->add({id, std::move(list)});
+    } catch (...) {
+        collector->add({id, std::current_exception()});
+    }
+}
+
+} // namespace
+
+AppState::AppState(AppStateDependencies dependencies,
+                   std::shared_ptr<GitServiceProtocol> injectedClient, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(dependencies)) {
+    m_isDemoMode = m_deps.preferences->isDemoMode();
+    if (injectedClient) {
+        m_githubService = std::move(injectedClient);
+        m_serviceInjected = true;
+    } else {
+        setDemoClientSlot(m_isDemoMode);
+    }
+    m_accounts = m_deps.loadAccounts();
+    appLog().log("AppState initialized with %ld accounts, demoMode: %{bool}d", m_accounts.size(),
+                 m_isDemoMode);
+    startRefreshTimer();
+}
+
+AppState::~AppState() {
+    for (const auto &task : {m_refreshTimer, m_activeRefresh, m_retry}) {
+        if (task)
+            task->cancel();
+    }
+}
+
+bool AppState::isDemoOrTestMode() const { return m_isDemoMode || m_serviceInjected; }
+
+void AppState::setDemoClientSlot(bool demo) {
+    m_githubService = demo ? std::make_shared<DemoGitHubService>(m_deps.clock) : nullptr;
+    m_serviceInjected = false;
+    Q_EMIT githubServiceChanged();
+}
+
+void AppState::setRefreshState(RefreshState state) {
+    m_refreshState = std::move(state);
+    Q_EMIT refreshStateChanged();
+}
+
+void AppState::setAccounts(QList<ProviderAccount> accounts) {
+    if (accounts == m_accounts)
+        return;
+    m_accounts = std::move(accounts);
+    Q_EMIT accountsChanged();
+}
+
+QList<PullRequest> AppState::sortedForDisplay(QList<PullRequest> list) const {
+    return sortPullRequests(std::move(list), m_deps.preferences->sortNewestFirst());
+}
+
+GroupedPullRequests AppState::groupsFor(const QList<PullRequest> &sorted) const {
+    // Unchanged lists keep their groups, so views are not redrawn for nothing.
+    if (sorted == m_refreshState.prs)
+        return m_refreshState.groupedPRs;
+    return groupPullRequests(sorted, m_deps.preferences->groupByRepo());
+}
+
+QCoro::Task<void> AppState::refresh() {
+    if (!isDemoOrTestMode() && enabledIds(m_accounts).isEmpty()) {
+        // Without this the entries of a just-removed last account would stay in the menu.
+        if (!m_refreshState.prs.isEmpty()) {
+            RefreshState next = m_refreshState;
+            next.prs.clear();
+            next.groupedPRs = groupPullRequests({}, m_deps.preferences->groupByRepo());
+            setRefreshState(std::move(next));
+        }
+        co_return;
+    }
+    if (m_activeRefresh)
+        m_activeRefresh->cancel();
+    const qint64 generation = ++m_refreshGeneration;
+    const CancellationPtr cancellation = Cancellation::create();
+    m_activeRefresh = cancellation;
+
+    RefreshState starting = m_refreshState;
+    starting.isRefreshing = true;
+    starting.lastError.reset();
+    setRefreshState(std::move(starting));
+    refreshLog().info("Starting PR refresh");
+
+    QPointer<AppState> self(this);
+    try {
+        co_await performRefresh(generation, cancellation);
+    } catch (const CancelledError &) {
+        if (!self)
+            co_return;
+        refreshLog().info("Refresh cancelled");
+    } catch (const std::exception &error) {
+        if (!self)
+            co_return;
+        const QString description = errorDescription(error);
+        if (generation == m_refreshGeneration) {
+            RefreshState failed = m_refreshState;
+            failed.lastError = description;
+            failed.isRefreshing = false;
+            setRefreshState(std::move(failed));
+        }
+        errorLog().error("Refresh task error: %s", description);
+    }
+    if (!self || generation != m_refreshGeneration)
+        co_return;
+
+    if (m_refreshState.isRefreshing) {
+        RefreshState done = m_refreshState;
+        done.isRefreshing = false;
+        setRefreshState(std::move(done));
+    }
+    m_activeRefresh.reset();
+    if (m_refreshState.lastError && m_deps.isNetworkConnected())
+        scheduleTransientRetry();
+    else if (m_transientRetryCount != 0)
+        m_transientRetryCount = 0;
+    refreshLog().debug("Refresh finished, isRefreshing set to false");
+}
+
+QCoro::Task<void> AppState::performRefresh(qint64 generation, CancellationPtr cancellation) {
+    const bool filterDrafts = m_deps.preferences->filterDrafts();
+    const QStringList labels = parseExcludedLabels(m_deps.preferences->excludedLabels());
+    if (!isDemoOrTestMode()) {
+        co_await performAccountsRefresh(generation, filterDrafts, labels, cancellation);
+        co_return;
+    }
+
+    refreshLog().debug("Fetching PRs in demo/test mode");
+    const std::shared_ptr<GitServiceProtocol> client = m_githubService;
+    QPointer<AppState> self(this);
+    QList<PullRequest> fetched = co_await client->fetchPullRequests(filterDrafts, labels, cancellation);
+    // A superseded run leaves the snapshot to the newer one.
+    if (!self || generation != m_refreshGeneration)
+        co_return;
+    const QList<PullRequest> sorted = sortedForDisplay(std::move(fetched));
+    RefreshState next = m_refreshState;
+    next.groupedPRs = groupsFor(sorted);
+    next.prs = sorted;
+    next.isRefreshing = false;
+    setRefreshState(std::move(next));
+    refreshLog().info("Demo/test refresh completed: %ld PRs", sorted.size());
+}
+
+QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filterDrafts,
+                                                   QStringList labels,
+                                                   CancellationPtr cancellation) {
+    QList<ProviderAccount> enabled;
+    QMap<QUuid, ProviderAccount> byId;
+    for (const ProviderAccount &account : m_deps.loadAccounts()) {
+        if (!account.isEnabled)
+            continue;
+        enabled.append(account);
+        // Ids are expected to be unique; the first account of a duplicated id names it.
+        if (!byId.contains(account.id))
+            byId.insert(account.id, account);
+    }
+    refreshLog().info("Fetching PRs from %ld enabled accounts", enabled.size());
+
+    QList<PullRequest> gathered;
+    QMap<QUuid, QString> newErrors;
+    QSet<QUuid> clearedIds;
+    QMap<QUuid, QDateTime> newFetchTimes;
+    auto collector = std::make_shared<FetchCollector>();
+    int started = 0;
+    for (const ProviderAccount &account : enabled) {
+        const std::optional<QString> token = m_deps.getToken(tokenKey(account.id));
+        if (!token) {
+            newErrors[account.id] = QStringLiteral("No token found");
+            errorLog().error("No token found for account: %s", accountLabel(account));
+            continue;
+        }
+        refreshLog().debug("Starting fetch for account: %s", accountLabel(account));
+        ++started;
+        fetchAccount(account.id, m_deps.makeService(account, *token), filterDrafts, labels,
+                     cancellation, collector);
+    }
+
+    QPointer<AppState> self(this);
+    const std::shared_ptr<Clock> clock = m_deps.clock;
+    for (int consumed = 0; consumed < started;) {
+        std::optional<FetchCollector::Outcome> outcome = collector->take();
+        if (!outcome) {
+            co_await qCoro(collector.get(), &FetchCollector::outcomeAdded);
+            continue;
+        }
+        ++consumed;
+        const QString label = byId.contains(outcome->id) ? accountLabel(byId.value(outcome->id))
+                                                         : QStringLiteral("Unknown");
+        if (auto *list = std::get_if<QList<PullRequest>>(&outcome->result)) {
+            gathered.append(*list);
+            clearedIds.insert(outcome->id);
+            newFetchTimes[outcome->id] = clock->now();
+            refreshLog().info("Fetched %ld PRs from %s", list->size(), label);
+            continue;
+        }
+        try {
+            std::rethrow_exception(std::get<std::exception_ptr>(outcome->result));
+        } catch (const std::exception &error) {
+            if (isCancellation(error)) {
+                clearedIds.insert(outcome->id);
+                refreshLog().info("Fetch cancelled for %s", label);
+            } else {
+                newErrors[outcome->id] = errorDescription(error);
+                errorLog().error("Error fetching PRs from %s: %s", label, errorDescription(error));
+            }
+        } catch (...) {
+            newErrors[outcome->id] = QStringLiteral("Unknown error");
+            errorLog().error("Error fetching PRs from %s: %s", label, QStringLiteral("Unknown error"));
+        }
+    }
+    // A superseded run's list lacks the accounts it cancelled; the newer run writes the result.
+    if (!self || generation != m_refreshGeneration)
+        co_return;
+
+    RefreshState next = m_refreshState;
+    for (const QUuid &id : clearedIds)
+        next.accountErrors.remove(id);
+    for (auto it = newErrors.cbegin(); it != newErrors.cend(); ++it)
+        next.accountErrors[it.key()] = it.value();
+    for (auto it = newFetchTimes.cbegin(); it != newFetchTimes.cend(); ++it)
+        next.accountLastFetch[it.key()] = it.value();
+    const QList<PullRequest> sorted = sortedForDisplay(std::move(gathered));
+    next.groupedPRs = groupsFor(sorted);
+    next.prs = sorted;
+    next.isRefreshing = false;
+    setRefreshState(std::move(next));
+    refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
+}
+
+QCoro::Task<void> AppState::runDetached(QCoro::Task<void> task) {
+    try {
+        co_await task;
+    } catch (const std::exception &error) {
+        errorLog().error("Refresh task error: %s", errorDescription(error));
+    }
+}
+
+QCoro::Task<void> AppState::manualRefresh() {
+    refreshLog().info("Manual refresh triggered");
+    co_await refresh();
+}
+
+void AppState::setDemoMode(bool on) {
+    appLog().info("Demo mode set to: %{bool}d", on);
+    if (m_isDemoMode != on) {
+        m_isDemoMode = on;
+        Q_EMIT isDemoModeChanged();
+    }
+    m_deps.preferences->setDemoMode(on);
+    setDemoClientSlot(on);
+    runDetached(refresh());
+}
+
+void AppState::reloadAccounts() {
+    const qsizetype oldCount = m_accounts.size();
+    const QSet<QUuid> oldEnabled = enabledIds(m_accounts);
+    setAccounts(m_deps.loadAccounts());
+    const QSet<QUuid> newEnabled = enabledIds(m_accounts);
+    const QSet<QUuid> newlyEnabled = QSet<QUuid>(newEnabled).subtract(oldEnabled);
+    const QSet<QUuid> newlyDisabled = QSet<QUuid>(oldEnabled).subtract(newEnabled);
+
+    RefreshState next = m_refreshState;
+    const auto isStale = [&](const auto &entry) {
+        return !newEnabled.contains(entry.key()) || newlyEnabled.contains(entry.key());
+    };
+    next.accountErrors.removeIf(isStale);
+    next.accountLastFetch.removeIf(isStale);
+    setRefreshState(std::move(next));
+
+    if (!newlyEnabled.isEmpty())
+        appLog().info("Cleared stale errors for %ld newly enabled account(s)", newlyEnabled.size());
+    if (!newlyDisabled.isEmpty())
+        appLog().info("Cleared state for %ld newly disabled account(s)", newlyDisabled.size());
+    appLog().info("Accounts reloaded: %ld -> %ld", oldCount, m_accounts.size());
+    runDetached(refresh());
+}
+
+void AppState::regroup() {
+    const GroupedPullRequests groups =
+        groupPullRequests(m_refreshState.prs, m_deps.preferences->groupByRepo());
+    if (groups == m_refreshState.groupedPRs)
+        return;
+    RefreshState next = m_refreshState;
+    next.groupedPRs = groups;
+    setRefreshState(std::move(next));
+}
+
+void AppState::startRefreshTimer() {
+    if (m_refreshTimer)
+        m_refreshTimer->cancel();
+    const double interval = m_deps.preferences->refreshInterval();
+    refreshLog().info("Starting refresh timer with interval: %fs", interval);
+    m_refreshTimer = Cancellation::create();
+    runRefreshTimer(m_refreshTimer);
+}
+
+void AppState::restartRefreshTimer() {
+    refreshLog().info("Restarting refresh timer");
+    startRefreshTimer();
+}
+
+QCoro::Task<void> AppState::runRefreshTimer(CancellationPtr cancellation) {
+    QPointer<AppState> self(this);
+    const std::shared_ptr<Clock> clock = m_deps.clock;
+    const std::shared_ptr<Preferences> preferences = m_deps.preferences;
+    co_await refresh();
+    for (;;) {
+        if (!self || cancellation->isCancelled())
+            co_return;
+        const double interval = preferences->refreshInterval();
+        bool interrupted = false;
+        QString reason;
+        try {
+            co_await clock->sleep(interval, cancellation);
+        } catch (const std::exception &error) {
+            interrupted = true;
+            reason = errorDescription(error);
+        }
+        if (!self)
+            co_return;
+        if (interrupted) {
+            errorLog().error("Refresh timer sleep interrupted: %s", reason);
+            if (cancellation->isCancelled()) {
+                refreshLog().info("Refresh timer cancelled");
+                co_return;
+            }
+            continue;
+        }
+        if (cancellation->isCancelled())
+            co_return;
+        co_await refresh();
+    }
+}
+
+void AppState::scheduleTransientRetry() {
+    if (m_transientRetryCount > 2) {
+        m_transientRetryCount = 0;
+        return;
+    }
+    ++m_transientRetryCount;
+    if (m_retry)
+        m_retry->cancel();
+    refreshLog().info("Scheduling transient retry %ld/3 in 15s", m_transientRetryCount);
+    m_retry = Cancellation::create();
+    runTransientRetry(m_retry);
+}
+
+QCoro::Task<void> AppState::runTransientRetry(CancellationPtr cancellation) {
+    QPointer<AppState> self(this);
+    const std::shared_ptr<Clock> clock = m_deps.clock;
+    try {
+        co_await clock->sleep(15.0, cancellation);
+    } catch (...) {
+    }
+    if (!self || cancellation->isCancelled())
+        co_return;
+    co_await refresh();
+}
+
+AccountStatus AppState::accountStatus(const QUuid &id) const {
+    if (m_refreshState.accountErrors.contains(id))
+        return {AccountStatus::Kind::error, {}, m_refreshState.accountErrors.value(id)};
+    if (m_refreshState.accountLastFetch.contains(id))
+        return {AccountStatus::Kind::success, m_refreshState.accountLastFetch.value(id), {}};
+    return {m_refreshState.isRefreshing ? AccountStatus::Kind::loading : AccountStatus::Kind::unknown,
+            {}, {}};
+}
+
+bool AppState::hasEnabledAccounts() const {
+    return !m_isDemoMode && !enabledIds(m_accounts).isEmpty();
+}
+
+bool AppState::hasAccountErrors() const { return accountErrorSummary().has_value(); }
+
+std::optional<QString> AppState::accountErrorSummary() const {
+    const QSet<QUuid> enabled = enabledIds(m_accounts);
+    QStringList texts;
+    for (auto it = m_refreshState.accountErrors.cbegin(); it != m_refreshState.accountErrors.cend();
+         ++it) {
+        if (enabled.contains(it.key()) && !it.value().isEmpty())
+            texts.append(it.value());
+    }
+    if (texts.isEmpty())
+        return std::nullopt;
+    if (texts.size() == 1)
+        return texts.first();
+    return QStringLiteral("%1 accounts have errors").arg(texts.size());
+}
+
+} // namespace quorril
+
+#include "AppState.moc"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "models/ProviderAccount.h"
+#include "platform/Clock.h"
+#include "services/GitServiceProtocol.h"
+#include "state/NetworkMonitor.h"
+#include "state/Preferences.h"
+#include "state/RefreshState.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorril {
+
+/// What the state needs from the rest of the program; tests pass their own.
+struct AppStateDependencies {
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<Clock> clock;
+    /// The stored account list; never fails (an unreadable list reads empty).
+    std::function<QList<ProviderAccount>()> loadAccounts;
+    /// The token stored under a token key, if any; never fails.
+    std::function<std::optional<QString>(const QString &tokenKey)> getToken;
+    /// A new client for an account and its token.
+    std::function<std::shared_ptr<GitServiceProtocol>(const ProviderAccount &, const QString &)>
+        makeService;
+    /// Whether the network is up; the state never owns the monitor.
+    std::function<bool()> isNetworkConnected;
+};
+
+/// The one observable object every view reads: accounts, demo mode and the refresh snapshot,
+/// with the refresh cycle and its scheduling. Lives on the main thread.
+class AppState : public QObject {
+    Q_OBJECT
+public:
+    /// With an injected client the state is in test mode and fetches from that client alone.
+    explicit AppState(AppStateDependencies dependencies,
+                      std::shared_ptr<GitServiceProtocol> injectedClient = nullptr,
+                      QObject *parent = nullptr);
+    ~AppState() override;
+
+    const RefreshState &refreshState() const { return m_refreshState; }
+    bool isDemoMode() const { return m_isDemoMode; }
+    const QList<ProviderAccount> &accounts() const { return m_accounts; }
+    qint64 refreshGeneration() const { return m_refreshGeneration; }
+    qint64 transientRetryCount() const { return m_transientRetryCount; }
+    bool hasActiveRefreshTask() const { return m_activeRefresh != nullptr; }
+
+    /// One refresh run; supersedes a running one. Completes when this run has finished.
+    QCoro::Task<void> refresh();
+    QCoro::Task<void> manualRefresh();
+    void setDemoMode(bool on);
+    void reloadAccounts();
+    void regroup();
+    void startRefreshTimer();
+    void restartRefreshTimer();
+    void scheduleTransientRetry();
+
+    AccountStatus accountStatus(const QUuid &id) const;
+    bool hasEnabledAccounts() const;
+    bool hasAccountErrors() const;
+    std::optional<QString> accountErrorSummary() const;
+
+Q_SIGNALS:
+    void refreshStateChanged();
+    void isDemoModeChanged();
+    void accountsChanged();
+    void githubServiceChanged();
+
+private:
+    bool isDemoOrTestMode() const;
+    void setRefreshState(RefreshState state);
+    void setAccounts(QList<ProviderAccount> accounts);
+    void setDemoClientSlot(bool demo);
+    QList<PullRequest> sortedForDisplay(QList<PullRequest> list) const;
+    GroupedPullRequests groupsFor(const QList<PullRequest> &sorted) const;
+
+    QCoro::Task<void> performRefresh(qint64 generation, CancellationPtr cancellation);
+    QCoro::Task<void> performAccountsRefresh(qint64 generation, bool filterDrafts,
+                                             QStringList labels, CancellationPtr cancellation);
+    QCoro::Task<void> runRefreshTimer(CancellationPtr cancellation);
+    QCoro::Task<void> runTransientRetry(CancellationPtr cancellation);
+    static QCoro::Task<void> runDetached(QCoro::Task<void> task);
+
+    AppStateDependencies m_deps;
+    RefreshState m_refreshState;
+    bool m_isDemoMode = false;
+    QList<ProviderAccount> m_accounts;
+    CancellationPtr m_refreshTimer;
+    CancellationPtr m_activeRefresh;
+    CancellationPtr m_retry;
+    qint64 m_transientRetryCount = 0;
+    qint64 m_refreshGeneration = 0;
+    /// The client used in demo/test mode; null where it would be a GitHub client without token.
+    std::shared_ptr<GitServiceProtocol> m_githubService;
+    bool m_serviceInjected = false;
+};
+
+} // namespace quorril

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "models/PullRequest.h"
+#include "state/ListShaping.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QUuid>
+
+#include <optional>
+
+namespace quorril {
+
+/// The published snapshot of a refresh; always replaced as a whole.
+struct RefreshState {
+    QList<PullRequest> prs;
+    GroupedPullRequests groupedPRs;
+    bool isRefreshing = false;
+    std::optional<QString> lastError;
+    QMap<QUuid, QString> accountErrors;
+    QMap<QUuid, QDateTime> accountLastFetch;
+
+    bool operator==(const RefreshState &) const = default;
+};
+
+/// What an account row shows about the account's last fetch.
+struct AccountStatus {
+    enum class Kind { success, error, loading, unknown };
+    Kind kind = Kind::unknown;
+    QDateTime lastFetch; ///< with success
+    QString error;       ///< with error
+
+    bool operator==(const AccountStatus &) const = default;
+};
+
+} // namespace quorril

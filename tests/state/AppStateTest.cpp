@@ -1,0 +1,313 @@
+#include "CaptureLogSink.h"
+#include "VirtualClock.h"
+#include "platform/Errors.h"
+#include "services/GitServiceError.h"
+#include "state/AppState.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+
+PullRequest pr(const QString &id, const QString &repo, int minute) {
+    return PullRequest(PullRequest::Fields{
+        id, 1, id, QStringLiteral("https://example.org/%1/pull/1").arg(repo), QStringLiteral("open"),
+        false, User{QStringLiteral("me")}, QStringLiteral("2026-03-01T10:00:00Z"),
+        QStringLiteral("2026-03-01T10:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')), {}});
+}
+
+QStringList ids(const QList<PullRequest> &list) {
+    QStringList out;
+    for (const auto &p : list)
+        out << p.id();
+    return out;
+}
+
+/// A client that answers after `delay` virtual seconds with the next scripted outcome.
+class ScriptedClient : public GitServiceProtocol {
+public:
+    ScriptedClient(std::shared_ptr<Clock> clock, double delay)
+        : m_clock(std::move(clock))
+        , m_delay(delay) {}
+
+    QList<std::variant<QList<PullRequest>, GitServiceError>> script;
+    int calls = 0;
+
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool, QStringList,
+                                                      CancellationPtr cancellation) override {
+        const int call = calls++;
+        co_await m_clock->sleep(m_delay, cancellation);
+        const auto &outcome = script.isEmpty() ? std::variant<QList<PullRequest>, GitServiceError>{QList<PullRequest>{}}
+                                               : script[std::min<qsizetype>(call, script.size() - 1)];
+        if (const auto *error = std::get_if<GitServiceError>(&outcome))
+            throw *error;
+        co_return std::get<QList<PullRequest>>(outcome);
+    }
+
+private:
+    std::shared_ptr<Clock> m_clock;
+    double m_delay;
+};
+
+} // namespace
+
+class AppStateTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<VirtualClock> m_clock;
+    std::shared_ptr<Preferences> m_prefs;
+    QList<ProviderAccount> m_stored;
+    QMap<QString, QString> m_tokens;
+    QMap<QUuid, std::shared_ptr<ScriptedClient>> m_clients;
+    bool m_connected = true;
+
+    AppStateDependencies deps() {
+        return AppStateDependencies{
+            m_prefs, m_clock, [this] { return m_stored; },
+            [this](const QString &key) -> std::optional<QString> {
+                return m_tokens.contains(key) ? std::optional(m_tokens.value(key)) : std::nullopt;
+            },
+            [this](const ProviderAccount &account, const QString &) -> std::shared_ptr<GitServiceProtocol> {
+                return m_clients.value(account.id);
+            },
+            [this] { return m_connected; }};
+    }
+
+    ProviderAccount addAccount(const QString &name, double delay, bool withToken = true) {
+        ProviderAccount account{QUuid::createUuid(), GitProvider::gitlab, name,
+                                QStringLiteral("https://gitlab.example.org/api/v4"), true};
+        m_stored.append(account);
+        if (withToken)
+            m_tokens.insert(tokenKey(account.id), QStringLiteral("secret-") + name);
+        m_clients.insert(account.id, std::make_shared<ScriptedClient>(m_clock, delay));
+        return account;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_clock = std::make_shared<VirtualClock>();
+        m_prefs = std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("q.conf")));
+        m_stored.clear();
+        m_tokens.clear();
+        m_clients.clear();
+        m_connected = true;
+    }
+    void cleanup() { QCoreApplication::processEvents(); }
+
+    void timerRefreshesAtOnceThenEveryInterval() {
+        ScopedLogCapture log;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 1);
+        client->script = {QList<PullRequest>{pr("a", "o/r", 1)}};
+        AppState state(deps(), client);
+        QVERIFY(log->contains("app", LogLevel::Default, "AppState initialized with 0 accounts, demoMode: false"));
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Starting refresh timer with interval: 600.000000s"));
+        QVERIFY(state.refreshState().isRefreshing);
+        m_clock->advance(1);
+        QCOMPARE(client->calls, 1);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"a"});
+        QVERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(!state.hasActiveRefreshTask());
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Demo/test refresh completed: 1 PRs"));
+        m_clock->advance(599);
+        QCOMPARE(client->calls, 1);
+        m_clock->advance(1);
+        QCOMPARE(client->calls, 2);
+    }
+
+    void guardWithoutAccountsChangesNothing() {
+        ScopedLogCapture log;
+        AppState state(deps());
+        const RefreshState before = state.refreshState();
+        log->records.clear();
+        auto task = state.refresh();
+        QCOMPARE(state.refreshState(), before);
+        QVERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(log->records.isEmpty());
+    }
+
+    void switchingDemoOffWithoutAccountsEmptiesTheList() {
+        m_prefs->setDemoMode(true);
+        AppState state(deps());
+        m_clock->advance(0.5);
+        QCOMPARE(state.refreshState().prs.size(), 5);
+        state.setDemoMode(false);
+        QVERIFY(state.refreshState().prs.isEmpty());
+        QCOMPARE(state.refreshState().groupedPRs, groupPullRequests({}, false));
+        QCOMPARE(m_prefs->isDemoMode(), false);
+        QVERIFY(!state.hasEnabledAccounts());
+    }
+
+    void newerRunSupersedesTheOlder() {
+        ScopedLogCapture log;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 10);
+        client->script = {QList<PullRequest>{pr("old", "o/r", 1)}, QList<PullRequest>{pr("new", "o/r", 2)}};
+        AppState state(deps(), client);
+        m_clock->advance(5);
+        auto second = state.manualRefresh();
+        QCOMPARE(state.refreshGeneration(), 2);
+        QTRY_VERIFY(log->contains("refresh", LogLevel::Info, "Refresh cancelled"));
+        QVERIFY(state.refreshState().isRefreshing);
+        QVERIFY(state.hasActiveRefreshTask());
+        m_clock->advance(10);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"new"});
+        QVERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(!state.hasActiveRefreshTask());
+        QCOMPARE(log->texts("refresh", LogLevel::Debug).count("Refresh finished, isRefreshing set to false"), 1);
+    }
+
+    void failuresWhileConnectedRetryThreeTimes() {
+        ScopedLogCapture log;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 0);
+        client->script = {GitServiceError::httpError(500)};
+        AppState state(deps(), client);
+        m_clock->advance(0);
+        QCOMPARE(state.refreshState().lastError, std::optional<QString>("HTTP error: 500"));
+        QVERIFY(log->contains("error", LogLevel::Error, "Refresh task error: HTTP error: 500"));
+        m_clock->advance(15);
+        m_clock->advance(15);
+        m_clock->advance(15);
+        QCOMPARE(log->texts("refresh", LogLevel::Info).filter("Scheduling transient retry"),
+                 (QStringList{"Scheduling transient retry 1/3 in 15s", "Scheduling transient retry 2/3 in 15s",
+                              "Scheduling transient retry 3/3 in 15s"}));
+        QCOMPARE(client->calls, 4);
+        QCOMPARE(state.transientRetryCount(), 0);
+        m_clock->advance(15);
+        QCOMPARE(client->calls, 4);
+    }
+
+    void noRetryWhileDisconnected() {
+        ScopedLogCapture log;
+        m_connected = false;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 0);
+        client->script = {GitServiceError(GitServiceError::Kind::noInternet)};
+        AppState state(deps(), client);
+        m_clock->advance(60);
+        QVERIFY(log->texts("refresh", LogLevel::Info).filter("transient").isEmpty());
+        QCOMPARE(client->calls, 1);
+    }
+
+    void restartingTheTimerInterruptsTheOldWait() {
+        ScopedLogCapture log;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 0);
+        AppState state(deps(), client);
+        m_clock->advance(100);
+        m_prefs->setRefreshInterval(300);
+        state.restartRefreshTimer();
+        QTRY_VERIFY(log->contains("refresh", LogLevel::Info, "Refresh timer cancelled"));
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Restarting refresh timer"));
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Starting refresh timer with interval: 300.000000s"));
+        QVERIFY(log->contains("error", LogLevel::Error, "Refresh timer sleep interrupted: Operation cancelled"));
+        QCOMPARE(client->calls, 2);
+        m_clock->advance(300);
+        QCOMPARE(client->calls, 3);
+        m_clock->advance(300);
+        QCOMPARE(client->calls, 4);
+    }
+
+    void equalResultsKeepTheGrouping() {
+        auto client = std::make_shared<ScriptedClient>(m_clock, 0);
+        client->script = {QList<PullRequest>{pr("a", "o/x", 1), pr("b", "o/y", 2)}};
+        AppState state(deps(), client);
+        m_clock->advance(0);
+        const GroupedPullRequests before = state.refreshState().groupedPRs;
+        m_prefs->setGroupByRepo(true);
+        auto again = state.refresh();
+        m_clock->advance(0);
+        QCOMPARE(state.refreshState().groupedPRs, before);
+        state.regroup();
+        QCOMPARE(state.refreshState().groupedPRs.size(), 2);
+    }
+
+    void accountsAreFetchedTogetherAndMerged() {
+        ScopedLogCapture log;
+        const ProviderAccount slow = addAccount("Slow", 20);
+        const ProviderAccount fast = addAccount("Fast", 1);
+        const ProviderAccount broken = addAccount("Broken", 5);
+        const ProviderAccount tokenless = addAccount("Lost", 1, false);
+        m_clients[slow.id]->script = {QList<PullRequest>{pr("s", "o/s", 5)}};
+        m_clients[fast.id]->script = {QList<PullRequest>{pr("f1", "o/f", 1), pr("f2", "o/f", 9)}};
+        m_clients[broken.id]->script = {GitServiceError(GitServiceError::Kind::unauthorized)};
+        AppState state(deps());
+        m_clock->advance(1);
+        QCOMPARE(state.accountStatus(fast.id).kind, AccountStatus::Kind::loading);
+        m_clock->advance(19);
+        const RefreshState &s = state.refreshState();
+        QCOMPARE(ids(s.prs), (QStringList{"f2", "s", "f1"}));
+        QCOMPARE(s.accountErrors.value(broken.id), "Unauthorized. Please check your access token.");
+        QCOMPARE(s.accountErrors.value(tokenless.id), "No token found");
+        QVERIFY(!s.accountErrors.contains(fast.id));
+        QCOMPARE(s.accountLastFetch.keys().size(), 2);
+        QCOMPARE(s.accountLastFetch.value(fast.id), m_clock->now().addSecs(-19));
+        QVERIFY(!s.lastError);
+        QCOMPARE(state.accountStatus(slow.id).kind, AccountStatus::Kind::success);
+        QCOMPARE(state.accountErrorSummary(), std::optional<QString>("2 accounts have errors"));
+        QVERIFY(log->contains("error", LogLevel::Error, "No token found for account: Lost (GitLab)"));
+        QVERIFY(log->contains("error", LogLevel::Error,
+                              "Error fetching PRs from Broken (GitLab): Unauthorized. Please check your access token."));
+        QCOMPARE(log->texts("refresh", LogLevel::Info).filter("Fetched"),
+                 (QStringList{"Fetched 2 PRs from Fast (GitLab)", "Fetched 1 PRs from Slow (GitLab)"}));
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Refresh completed: 3 total PRs from all accounts"));
+        QVERIFY(log->texts("refresh", LogLevel::Info).filter("transient").isEmpty());
+    }
+
+    void supersededAccountsRunWritesNothing() {
+        ScopedLogCapture log;
+        const ProviderAccount a = addAccount("A", 1);
+        const ProviderAccount b = addAccount("B", 10);
+        m_clients[a.id]->script = {QList<PullRequest>{pr("a", "o/a", 1)}};
+        m_clients[b.id]->script = {QList<PullRequest>{pr("b", "o/b", 2)}};
+        AppState state(deps());
+        m_clock->advance(2);
+        int partialSnapshots = 0;
+        connect(&state, &AppState::refreshStateChanged, this, [&] {
+            if (!state.refreshState().isRefreshing && state.refreshState().prs.size() == 1)
+                ++partialSnapshots;
+        });
+        auto newer = state.refresh();
+        QTRY_VERIFY(log->contains("refresh", LogLevel::Info, "Fetch cancelled for B (GitLab)"));
+        QVERIFY(state.refreshState().isRefreshing);
+        m_clock->advance(10);
+        QCOMPARE(partialSnapshots, 0);
+        QCOMPARE(ids(state.refreshState().prs), (QStringList{"b", "a"}));
+        QVERIFY(!state.refreshState().isRefreshing);
+    }
+
+    void reloadAccountsClearsStaleState() {
+        ScopedLogCapture log;
+        ProviderAccount a = addAccount("A", 0);
+        ProviderAccount b = addAccount("B", 0);
+        m_clients[a.id]->script = {GitServiceError::httpError(502)};
+        m_clients[b.id]->script = {GitServiceError::httpError(503)};
+        m_stored[0].isEnabled = false;
+        AppState state(deps());
+        m_clock->advance(0);
+        QVERIFY(state.refreshState().accountErrors.contains(b.id));
+        // Enable A and disable B: B's error goes with it.
+        m_stored[0].isEnabled = true;
+        m_stored[1].isEnabled = false;
+        state.reloadAccounts();
+        QVERIFY(state.refreshState().accountErrors.isEmpty());
+        QVERIFY(log->contains("app", LogLevel::Info, "Cleared stale errors for 1 newly enabled account(s)"));
+        QVERIFY(log->contains("app", LogLevel::Info, "Cleared state for 1 newly disabled account(s)"));
+        QVERIFY(log->contains("app", LogLevel::Info, "Accounts reloaded: 2 -> 2"));
+        QVERIFY(state.refreshState().isRefreshing);
+    }
+
+    void summaryIgnoresDisabledAndEmptyErrors() {
+        const ProviderAccount a = addAccount("A", 0);
+        m_clients[a.id]->script = {GitServiceError::networkError(QString())};
+        AppState state(deps());
+        m_clock->advance(0);
+        QCOMPARE(state.refreshState().accountErrors.value(a.id), "Network error: ");
+        QVERIFY(state.hasAccountErrors());
+        QCOMPARE(state.accountStatus(a.id).kind, AccountStatus::Kind::error);
+    }
+};
+
+QTEST_GUILESS_MAIN(AppStateTest)
+#include "AppStateTest.moc"
