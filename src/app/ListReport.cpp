@@ -29,16 +29,17 @@ QString formatListText(const ListReport &report) {
     } else {
         for (const PullRequestGroup &group : report.groups) {
             if (report.grouped)
-                out += (group.name.isEmpty() ? QStringLiteral("(unknown repository)") : group.name) +
-                       u'\n';
+                out +=
+                    (group.name.isEmpty() ? QStringLiteral("(unknown repository)") : group.name) +
+                    u'\n';
             for (const PullRequest &pr : group.pullRequests)
                 out += (report.grouped ? QStringLiteral("  ") : QString()) + pullRequestLine(pr) +
                        u'\n';
         }
     }
     for (const AccountReport &account : report.accounts) {
-        out += QStringLiteral("Account %1 (%2): %3").arg(account.name, account.provider,
-                                                         account.status);
+        out += QStringLiteral("Account %1 (%2): %3")
+                   .arg(account.name, account.provider, account.status);
         if (account.error)
             out += QStringLiteral(" - ") + *account.error;
         out += u'\n';
@@ -70,7 +71,8 @@ QByteArray formatListJson(const ListReport &report) {
         QJsonArray ids;
         for (const PullRequest &pr : group.pullRequests)
             ids.append(pr.id());
-        groups.append(QJsonObject{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}});
+        groups.append(
+            QJsonObject{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}});
     }
     QJsonArray accounts;
     for (const AccountReport &a : report.accounts) {

@@ -36,7 +36,8 @@ std::optional<GitProvider> gitProviderFromRawValue(QStringView raw) {
 }
 
 QString defaultBaseURL(GitProvider provider) {
-    static const QString github = rootFromEnvironment("QUORRIL_GITHUB_API_URL", "https://api.github.com");
+    static const QString github =
+        rootFromEnvironment("QUORRIL_GITHUB_API_URL", "https://api.github.com");
     static const QString gitlab =
         rootFromEnvironment("QUORRIL_GITLAB_API_URL", "https://gitlab.com/api/v4");
     switch (provider) {

@@ -1,12 +1,12 @@
 #include "models/IsoTimestamp.h"
 
-
-
 namespace quorril {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 /// Reads exactly `count` ASCII digits at `pos`.
 std::optional<int> digits(QStringView text, qsizetype pos, int count) {

@@ -5,9 +5,13 @@
 
 namespace quorril {
 
-QString canonicalIdText(const QUuid &id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+QString canonicalIdText(const QUuid &id) {
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
 
-QString tokenKey(const QUuid &id) { return QStringLiteral("token-") + canonicalIdText(id); }
+QString tokenKey(const QUuid &id) {
+    return QStringLiteral("token-") + canonicalIdText(id);
+}
 
 QString accountLabel(const ProviderAccount &account) {
     return account.name + QStringLiteral(" (") + displayName(account.provider) + u')';

@@ -5,7 +5,9 @@
 
 namespace quorril {
 
-QJsonObject User::toJson() const { return QJsonObject{{QStringLiteral("login"), login}}; }
+QJsonObject User::toJson() const {
+    return QJsonObject{{QStringLiteral("login"), login}};
+}
 
 std::optional<User> User::fromJson(const QJsonValue &value) {
     if (!value.isObject())

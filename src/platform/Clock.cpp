@@ -59,7 +59,9 @@ private:
 
 } // namespace
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTimeUtc();
+}
 
 QCoro::Task<void> SystemClock::sleep(double seconds, CancellationPtr cancellation) {
     if (cancellation)

@@ -2,7 +2,6 @@
 
 #include "platform/LogSinks.h"
 
-
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -22,7 +21,9 @@ LogRegistry &registry() {
     return r;
 }
 
-QString formatDouble(double value, int precision) { return QString::number(value, 'f', precision); }
+QString formatDouble(double value, int precision) {
+    return QString::number(value, 'f', precision);
+}
 
 QString naturalText(const LogArg &arg) {
     return std::visit(
@@ -151,24 +152,33 @@ const Logger &category(QStringView name) {
     return *it->second;
 }
 
-void addSink(std::shared_ptr<LogSink> sink) { registry().sinks.push_back(std::move(sink)); }
+void addSink(std::shared_ptr<LogSink> sink) {
+    registry().sinks.push_back(std::move(sink));
+}
 
 void removeSink(const std::shared_ptr<LogSink> &sink) {
     auto &sinks = registry().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void removeAllSinks() { registry().sinks.clear(); }
+void removeAllSinks() {
+    registry().sinks.clear();
+}
 
-void setDebugEnabled(bool enabled) { registry().debugEnabled = enabled; }
+void setDebugEnabled(bool enabled) {
+    registry().debugEnabled = enabled;
+}
 
-bool isDebugEnabled() { return registry().debugEnabled; }
+bool isDebugEnabled() {
+    return registry().debugEnabled;
+}
 
 void installDefaultSinks(bool verbose, bool stderrWithoutJournal) {
     const bool hasJournal = JournalSink::isAvailable();
     if (hasJournal)
         addSink(std::make_shared<JournalSink>());
-    const bool stderrAsked = verbose || qEnvironmentVariable("QUORRIL_LOG") == QLatin1String("stderr");
+    const bool stderrAsked =
+        verbose || qEnvironmentVariable("QUORRIL_LOG") == QLatin1String("stderr");
     if (stderrAsked || (!hasJournal && stderrWithoutJournal))
         addSink(std::make_shared<StderrSink>());
     if (verbose)

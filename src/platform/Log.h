@@ -41,14 +41,23 @@ using LogArg = std::variant<QString, qint64, double, bool>;
 QString formatLogLine(QStringView format, std::span<const LogArg> args);
 
 namespace detail {
-inline LogArg toLogArg(const QString &v) { return v; }
-inline LogArg toLogArg(QStringView v) { return v.toString(); }
-inline LogArg toLogArg(const char *v) { return QString::fromUtf8(v); }
-inline LogArg toLogArg(const std::string &v) { return QString::fromStdString(v); }
-inline LogArg toLogArg(bool v) { return v; }
+inline LogArg toLogArg(const QString &v) {
+    return v;
+}
+inline LogArg toLogArg(QStringView v) {
+    return v.toString();
+}
+inline LogArg toLogArg(const char *v) {
+    return QString::fromUtf8(v);
+}
+inline LogArg toLogArg(const std::string &v) {
+    return QString::fromStdString(v);
+}
+inline LogArg toLogArg(bool v) {
+    return v;
+}
 template<std::integral T>
-    requires(!std::same_as<T, bool>)
-LogArg toLogArg(T v) {
+requires(!std::same_as<T, bool>) LogArg toLogArg(T v) {
     return static_cast<qint64>(v);
 }
 template<std::floating_point T>

@@ -16,7 +16,8 @@ public:
             return;
         }
         QNetworkInformation *info = QNetworkInformation::instance();
-        connect(info, &QNetworkInformation::reachabilityChanged, this, &NetworkInformationPathSource::report);
+        connect(info, &QNetworkInformation::reachabilityChanged, this,
+                &NetworkInformationPathSource::report);
         connect(info, &QNetworkInformation::transportMediumChanged, this,
                 &NetworkInformationPathSource::report);
         QTimer::singleShot(0, this, &NetworkInformationPathSource::report);

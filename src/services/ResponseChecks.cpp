@@ -68,11 +68,11 @@ void checkRateLimit(const HttpResponse &response, const QString &providerName) {
     if (!info)
         return;
     if (info->remaining && info->limit)
-        Log::category(u"network").debug("%s: Rate limit %ld/%ld", providerName, *info->remaining,
-                                        *info->limit);
+        Log::category(u"network")
+            .debug("%s: Rate limit %ld/%ld", providerName, *info->remaining, *info->limit);
     if (info->remaining && *info->remaining < 10)
-        Log::category(u"network").error("%s: Low rate limit remaining: %ld", providerName,
-                                        *info->remaining);
+        Log::category(u"network")
+            .error("%s: Low rate limit remaining: %ld", providerName, *info->remaining);
     if (info->remaining && *info->remaining == 0) {
         const QString reset =
             info->reset ? isoTimestampParser().string(*info->reset) : QStringLiteral("nil");

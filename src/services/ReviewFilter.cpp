@@ -27,8 +27,9 @@ QList<PullRequest> applyReviewFilters(QList<PullRequest> pullRequests, bool filt
 
     const qsizetype before = pullRequests.size();
     pullRequests.removeIf([&](const PullRequest &pr) {
-        return std::any_of(pr.labels().begin(), pr.labels().end(),
-                           [&](const QString &label) { return excluded.contains(label.toLower()); });
+        return std::any_of(pr.labels().begin(), pr.labels().end(), [&](const QString &label) {
+            return excluded.contains(label.toLower());
+        });
     });
     log.debug("Filtered labels: %ld -> %ld", before, pullRequests.size());
     return pullRequests;

@@ -15,9 +15,15 @@ namespace quorril {
 
 namespace {
 
-const Logger &refreshLog() { return Log::category(u"refresh"); }
-const Logger &appLog() { return Log::category(u"app"); }
-const Logger &errorLog() { return Log::category(u"error"); }
+const Logger &refreshLog() {
+    return Log::category(u"refresh");
+}
+const Logger &appLog() {
+    return Log::category(u"app");
+}
+const Logger &errorLog() {
+    return Log::category(u"error");
+}
 
 QSet<QUuid> enabledIds(const QList<ProviderAccount> &accounts) {
     QSet<QUuid> ids;
@@ -100,7 +106,9 @@ AppState::~AppState() {
     }
 }
 
-bool AppState::isDemoOrTestMode() const { return m_isDemoMode || m_serviceInjected; }
+bool AppState::isDemoOrTestMode() const {
+    return m_isDemoMode || m_serviceInjected;
+}
 
 void AppState::setDemoClientSlot(bool demo) {
     m_githubService = demo ? std::make_shared<DemoGitHubService>(m_deps.clock) : nullptr;
@@ -200,7 +208,8 @@ QCoro::Task<void> AppState::performRefresh(qint64 generation, CancellationPtr ca
     refreshLog().debug("Fetching PRs in demo/test mode");
     const std::shared_ptr<GitServiceProtocol> client = m_githubService;
     QPointer<AppState> self(this);
-    QList<PullRequest> fetched = co_await client->fetchPullRequests(filterDrafts, labels, cancellation);
+    QList<PullRequest> fetched =
+        co_await client->fetchPullRequests(filterDrafts, labels, cancellation);
     // A superseded run leaves the snapshot to the newer one.
     if (!self || generation != m_refreshGeneration)
         co_return;
@@ -277,7 +286,8 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
             }
         } catch (...) {
             newErrors[outcome->id] = QStringLiteral("Unknown error");
-            errorLog().error("Error fetching PRs from %s: %s", label, QStringLiteral("Unknown error"));
+            errorLog().error("Error fetching PRs from %s: %s", label,
+                             QStringLiteral("Unknown error"));
         }
     }
     // A superseded run's list lacks the accounts it cancelled; the newer run writes the result.
@@ -434,15 +444,19 @@ AccountStatus AppState::accountStatus(const QUuid &id) const {
         return {AccountStatus::Kind::error, {}, m_refreshState.accountErrors.value(id)};
     if (m_refreshState.accountLastFetch.contains(id))
         return {AccountStatus::Kind::success, m_refreshState.accountLastFetch.value(id), {}};
-    return {m_refreshState.isRefreshing ? AccountStatus::Kind::loading : AccountStatus::Kind::unknown,
-            {}, {}};
+    return {m_refreshState.isRefreshing ? AccountStatus::Kind::loading
+                                        : AccountStatus::Kind::unknown,
+            {},
+            {}};
 }
 
 bool AppState::hasEnabledAccounts() const {
     return !m_isDemoMode && !enabledIds(m_accounts).isEmpty();
 }
 
-bool AppState::hasAccountErrors() const { return accountErrorSummary().has_value(); }
+bool AppState::hasAccountErrors() const {
+    return accountErrorSummary().has_value();
+}
 
 std::optional<QString> AppState::accountErrorSummary() const {
     const QSet<QUuid> enabled = enabledIds(m_accounts);

@@ -21,8 +21,7 @@ QString connectionTypeName(ConnectionType type) {
 }
 
 NetworkMonitor::NetworkMonitor(std::unique_ptr<PathSource> source, std::shared_ptr<Clock> clock,
-                               std::function<QCoro::Task<void>()> reconnectRefresh,
-                               QObject *parent)
+                               std::function<QCoro::Task<void>()> reconnectRefresh, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
     , m_clock(std::move(clock))
@@ -30,7 +29,9 @@ NetworkMonitor::NetworkMonitor(std::unique_ptr<PathSource> source, std::shared_p
     startMonitoring();
 }
 
-NetworkMonitor::~NetworkMonitor() { m_lifetime->cancel(); }
+NetworkMonitor::~NetworkMonitor() {
+    m_lifetime->cancel();
+}
 
 void NetworkMonitor::startMonitoring() {
     // Queued: paths reach the state in the order they arrived, never inside the source's call.

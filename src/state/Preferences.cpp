@@ -77,7 +77,9 @@ QString Preferences::standardFilePath() {
            QStringLiteral("/quorril/quorril.conf");
 }
 
-QString Preferences::filePath() const { return m_settings->fileName(); }
+QString Preferences::filePath() const {
+    return m_settings->fileName();
+}
 
 QVariant Preferences::raw(const char *key) const {
     // Another process (the command line, the tray app) may have written since the last read.
@@ -104,7 +106,9 @@ bool Preferences::readBool(const char *key) const {
     return false;
 }
 
-bool Preferences::isDemoMode() const { return readBool(PreferenceKeys::isDemoMode); }
+bool Preferences::isDemoMode() const {
+    return readBool(PreferenceKeys::isDemoMode);
+}
 void Preferences::setDemoMode(bool value) {
     write(QLatin1String(PreferenceKeys::isDemoMode), value);
 }
@@ -126,12 +130,16 @@ void Preferences::setSortNewestFirst(bool value) {
     write(QLatin1String(PreferenceKeys::sortNewestFirst), value);
 }
 
-bool Preferences::filterDrafts() const { return readBool(PreferenceKeys::filterDrafts); }
+bool Preferences::filterDrafts() const {
+    return readBool(PreferenceKeys::filterDrafts);
+}
 void Preferences::setFilterDrafts(bool value) {
     write(QLatin1String(PreferenceKeys::filterDrafts), value);
 }
 
-bool Preferences::groupByRepo() const { return readBool(PreferenceKeys::groupByRepo); }
+bool Preferences::groupByRepo() const {
+    return readBool(PreferenceKeys::groupByRepo);
+}
 void Preferences::setGroupByRepo(bool value) {
     write(QLatin1String(PreferenceKeys::groupByRepo), value);
 }
@@ -166,7 +174,9 @@ std::optional<QByteArray> Preferences::bytes(const QString &key) const {
     return QByteArray();
 }
 
-void Preferences::setBytes(const QString &key, const QByteArray &value) { write(key, value); }
+void Preferences::setBytes(const QString &key, const QByteArray &value) {
+    write(key, value);
+}
 
 QVariant Preferences::value(const PreferenceKey &key) const {
     namespace K = PreferenceKeys;

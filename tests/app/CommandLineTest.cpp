@@ -48,13 +48,12 @@ private Q_SLOTS:
     void demoListFollowsThePreferences_data() {
         QTest::addColumn<QList<QStringList>>("configCommands");
         QTest::addColumn<QStringList>("numbers");
-        QTest::newRow("newest first by default") << QList<QStringList>{}
-                                                 << QStringList{"789", "123", "321", "456", "654"};
-        QTest::newRow("oldest first")
-            << QList<QStringList>{{"sortNewestFirst", "false"}}
-            << QStringList{"654", "456", "321", "123", "789"};
-        QTest::newRow("drafts hidden leaves four")
-            << QList<QStringList>{{"filterDrafts", "true"}} << QStringList{"123", "321", "456", "654"};
+        QTest::newRow("newest first by default")
+            << QList<QStringList>{} << QStringList{"789", "123", "321", "456", "654"};
+        QTest::newRow("oldest first") << QList<QStringList>{{"sortNewestFirst", "false"}}
+                                      << QStringList{"654", "456", "321", "123", "789"};
+        QTest::newRow("drafts hidden leaves four") << QList<QStringList>{{"filterDrafts", "true"}}
+                                                   << QStringList{"123", "321", "456", "654"};
         QTest::newRow("drafts hidden and two labels excluded leaves samples 1 and 4")
             << QList<QStringList>{{"filterDrafts", "true"}, {"excludedLabels", "bug, testing"}}
             << QStringList{"123", "321"};
@@ -75,7 +74,8 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.first(), QStringLiteral("example/awesome-app"));
-        QVERIFY(lines[1].startsWith(QStringLiteral("  example/awesome-app#123  Add new authentication flow")));
+        QVERIFY(lines[1].startsWith(
+            QStringLiteral("  example/awesome-app#123  Add new authentication flow")));
         QVERIFY(lines[2].startsWith(QStringLiteral("  example/awesome-app#456")));
         QCOMPARE(lines[3], QStringLiteral("example/backend-api"));
         QVERIFY(lines[4].contains(QStringLiteral("[draft]")));
@@ -97,7 +97,8 @@ private Q_SLOTS:
                  QStringLiteral("https://github.com/example/backend-api/pull/789"));
         QCOMPARE(first[QStringLiteral("isDraft")].toBool(), true);
         QCOMPARE(first[QStringLiteral("author")].toString(), QStringLiteral("maintainer3"));
-        QCOMPARE(first[QStringLiteral("repository")].toString(), QStringLiteral("example/backend-api"));
+        QCOMPARE(first[QStringLiteral("repository")].toString(),
+                 QStringLiteral("example/backend-api"));
         QCOMPARE(first[QStringLiteral("labels")].toArray().size(), 2);
         for (const char *key : {"title", "state", "createdAt", "updatedAt"})
             QVERIFY2(first[QLatin1String(key)].isString(), key);
@@ -122,17 +123,19 @@ private Q_SLOTS:
     void badInvocationsExitWithUsageStatus_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown key") << QStringList{"config", "colour", "red"} << "unknown setting 'colour'";
-        QTest::newRow("account list is not a setting") << QStringList{"config", "providerAccounts"}
-                                                       << "unknown setting";
-        QTest::newRow("Boolean of another type") << QStringList{"config", "groupByRepo", "yes"}
-                                                 << "groupByRepo takes true or false";
-        QTest::newRow("interval that is not a number") << QStringList{"config", "refreshInterval", "soon"}
-                                                       << "takes a number of seconds";
-        QTest::newRow("interval of zero") << QStringList{"config", "refreshInterval", "0"}
-                                          << "takes a number of seconds";
+        QTest::newRow("unknown key")
+            << QStringList{"config", "colour", "red"} << "unknown setting 'colour'";
+        QTest::newRow("account list is not a setting")
+            << QStringList{"config", "providerAccounts"} << "unknown setting";
+        QTest::newRow("Boolean of another type")
+            << QStringList{"config", "groupByRepo", "yes"} << "groupByRepo takes true or false";
+        QTest::newRow("interval that is not a number")
+            << QStringList{"config", "refreshInterval", "soon"} << "takes a number of seconds";
+        QTest::newRow("interval of zero")
+            << QStringList{"config", "refreshInterval", "0"} << "takes a number of seconds";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
-        QTest::newRow("unknown list option") << QStringList{"list", "--xml"} << "unexpected argument";
+        QTest::newRow("unknown list option")
+            << QStringList{"list", "--xml"} << "unexpected argument";
     }
     void badInvocationsExitWithUsageStatus() {
         QFETCH(QStringList, arguments);

@@ -3,8 +3,8 @@
 #include "models/ProviderAccount.h"
 #include "models/PullRequest.h"
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -19,7 +19,9 @@ PullRequest samplePullRequest(QStringList labels = {QStringLiteral("bug"), QStri
         QStringLiteral("2024-05-02T12:00:00Z"), std::move(labels)});
 }
 
-QJsonObject pullRequestJson() { return samplePullRequest().toJson(); }
+QJsonObject pullRequestJson() {
+    return samplePullRequest().toJson();
+}
 } // namespace
 
 class RecordsTest : public QObject {
@@ -45,8 +47,8 @@ private Q_SLOTS:
     }
 
     void providerDefaults() {
-        QCOMPARE(allGitProviders(),
-                 (QList<GitProvider>{GitProvider::github, GitProvider::gitlab, GitProvider::gitea}));
+        QCOMPARE(allGitProviders(), (QList<GitProvider>{GitProvider::github, GitProvider::gitlab,
+                                                        GitProvider::gitea}));
         QCOMPARE(defaultBaseURL(GitProvider::github), QStringLiteral("https://api.github.com"));
         QCOMPARE(defaultBaseURL(GitProvider::gitlab), QStringLiteral("https://gitlab.com/api/v4"));
         QVERIFY(defaultBaseURL(GitProvider::gitea).isEmpty());
@@ -54,10 +56,12 @@ private Q_SLOTS:
     }
 
     void accountRoundTripsThroughJson() {
-        const ProviderAccount account{QUuid::createUuid(), GitProvider::gitea, QStringLiteral("Home"),
+        const ProviderAccount account{QUuid::createUuid(), GitProvider::gitea,
+                                      QStringLiteral("Home"),
                                       QStringLiteral("https://git.example.org/api/v1"), false};
         const QByteArray data = encodeAccountList({account});
-        const QString id = QJsonDocument::fromJson(data).array().at(0)[QStringLiteral("id")].toString();
+        const QString id =
+            QJsonDocument::fromJson(data).array().at(0)[QStringLiteral("id")].toString();
         QCOMPARE(id.size(), 36);
         QCOMPARE(id, id.toUpper());
         QCOMPARE(tokenKey(account.id), QStringLiteral("token-") + id);
@@ -70,18 +74,19 @@ private Q_SLOTS:
         const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
         QTest::newRow("missing isEnabled")
             << "[{" + id + ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\"}]";
-        QTest::newRow("isEnabled as text")
-            << "[{" + id +
-                   ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":\"true\"}]";
+        QTest::newRow("isEnabled as text") << "[{" + id +
+                                                  ",\"provider\":\"GitHub\",\"name\":\"W\","
+                                                  "\"baseURL\":\"\",\"isEnabled\":\"true\"}]";
         QTest::newRow("unknown provider")
             << "[{" + id +
                    ",\"provider\":\"github\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true}]";
-        QTest::newRow("id that is not a UUID")
-            << QByteArray("[{\"id\":\"abc\",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\","
-                          "\"isEnabled\":true}]");
+        QTest::newRow("id that is not a UUID") << QByteArray(
+            "[{\"id\":\"abc\",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\","
+            "\"isEnabled\":true}]");
         QTest::newRow("one bad element spoils the list")
             << "[{" + id +
-                   ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true},{}]";
+                   ",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true},{}"
+                   "]";
         QTest::newRow("not an array") << QByteArray("{}");
         QTest::newRow("not JSON") << QByteArray("\x00\x01garbage", 9);
     }
@@ -94,17 +99,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
         QTest::newRow("GitHub pull request page")
-            << "https://github.com/example/awesome-app/pull/123" << "example/awesome-app";
+            << "https://github.com/example/awesome-app/pull/123"
+            << "example/awesome-app";
         QTest::newRow("GitLab subgroup keeps the first two segments")
-            << "https://gitlab.com/group/subgroup/project/-/merge_requests/5" << "group/subgroup";
-        QTest::newRow("Gitea pulls page")
-            << "https://git.example.org/acme/widgets/pulls/7" << "acme/widgets";
+            << "https://gitlab.com/group/subgroup/project/-/merge_requests/5"
+            << "group/subgroup";
+        QTest::newRow("Gitea pulls page") << "https://git.example.org/acme/widgets/pulls/7"
+                                          << "acme/widgets";
         QTest::newRow("percent-encoded segments are decoded")
             << "https://example.org/my%20org/r%C3%A9po/pull/1" << QString::fromUtf8("my org/répo");
-        QTest::newRow("one segment is not enough") << "https://example.org/x" << "";
-        QTest::newRow("no host") << "acme/widgets/pull/1" << "";
-        QTest::newRow("not a URL") << "not a url at all" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("one segment is not enough") << "https://example.org/x"
+                                                   << "";
+        QTest::newRow("no host") << "acme/widgets/pull/1"
+                                 << "";
+        QTest::newRow("not a URL") << "not a url at all"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void deriveRepositoryName() {
         QFETCH(QString, address);
@@ -130,15 +141,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("removedKey");
         QTest::addColumn<QString>("addedKey");
         QTest::addColumn<QJsonValue>("addedValue");
-        QTest::newRow("without labels") << "labels" << "" << QJsonValue();
+        QTest::newRow("without labels") << "labels"
+                                        << "" << QJsonValue();
         QTest::newRow("web address under htmlURL")
-            << "html_url" << "htmlURL" << QJsonValue(QStringLiteral("https://github.com/a/b/pull/1"));
-        QTest::newRow("number with a fraction") << "number" << "number" << QJsonValue(12.5);
-        QTest::newRow("number as text") << "number" << "number" << QJsonValue(QStringLiteral("12"));
+            << "html_url"
+            << "htmlURL" << QJsonValue(QStringLiteral("https://github.com/a/b/pull/1"));
+        QTest::newRow("number with a fraction") << "number"
+                                                << "number" << QJsonValue(12.5);
+        QTest::newRow("number as text") << "number"
+                                        << "number" << QJsonValue(QStringLiteral("12"));
         QTest::newRow("user without login")
-            << "user" << "user" << QJsonValue(QJsonObject{{QStringLiteral("name"), 1}});
+            << "user"
+            << "user" << QJsonValue(QJsonObject{{QStringLiteral("name"), 1}});
         QTest::newRow("label that is not text")
-            << "labels" << "labels" << QJsonValue(QJsonArray{QStringLiteral("a"), 3});
+            << "labels"
+            << "labels" << QJsonValue(QJsonArray{QStringLiteral("a"), 3});
     }
     void pullRequestDecodeFails() {
         QFETCH(QString, removedKey);

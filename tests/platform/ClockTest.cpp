@@ -26,7 +26,8 @@ private Q_SLOTS:
     void sleepEndsAfterItsDuration() {
         QElapsedTimer elapsed;
         elapsed.start();
-        const bool cancelled = QCoro::waitFor(sleepReportingCancellation(0.05, Cancellation::create()));
+        const bool cancelled =
+            QCoro::waitFor(sleepReportingCancellation(0.05, Cancellation::create()));
         QVERIFY(!cancelled);
         QVERIFY(elapsed.elapsed() >= 45);
     }

@@ -1,8 +1,8 @@
+#include "services/DemoGitHubService.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
 #include "models/IsoTimestamp.h"
 #include "platform/Errors.h"
-#include "services/DemoGitHubService.h"
 #include "state/ListShaping.h"
 
 #include <QCoro/QCoroTask>
@@ -54,8 +54,10 @@ private Q_SLOTS:
         QCOMPARE(clock->requestedSleeps(), QList<double>{0.5});
 
         const QList<PullRequest> &prs = *run.result;
-        QCOMPARE(ids(prs), (QStringList{"demo-pr-1", "demo-pr-2", "demo-pr-3", "demo-pr-4", "demo-pr-5"}));
-        QCOMPARE(prs[1].htmlURL(), QStringLiteral("https://github.com/example/awesome-app/pull/123"));
+        QCOMPARE(ids(prs),
+                 (QStringList{"demo-pr-1", "demo-pr-2", "demo-pr-3", "demo-pr-4", "demo-pr-5"}));
+        QCOMPARE(prs[1].htmlURL(),
+                 QStringLiteral("https://github.com/example/awesome-app/pull/123"));
         QCOMPARE(prs[1].number(), 456);
         QCOMPARE(prs[1].repositoryName(), QStringLiteral("example/awesome-app"));
         QCOMPARE(prs[2].isDraft(), true);
@@ -76,9 +78,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("excluded");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("drafts hidden leaves four")
-            << true << QStringList{} << QStringList{"demo-pr-1", "demo-pr-2", "demo-pr-4", "demo-pr-5"};
+            << true << QStringList{}
+            << QStringList{"demo-pr-1", "demo-pr-2", "demo-pr-4", "demo-pr-5"};
         QTest::newRow("enhancement excluded leaves 2, 3, 5")
-            << false << QStringList{"enhancement"} << QStringList{"demo-pr-2", "demo-pr-3", "demo-pr-5"};
+            << false << QStringList{"enhancement"}
+            << QStringList{"demo-pr-2", "demo-pr-3", "demo-pr-5"};
         QTest::newRow("drafts, bug and testing out leaves 1 and 4")
             << true << QStringList{"bug", "testing"} << QStringList{"demo-pr-1", "demo-pr-4"};
     }

@@ -13,8 +13,15 @@ Q_DECLARE_METATYPE(Headers)
 
 namespace {
 PullRequest pr(const QString &id, bool isDraft, QStringList labels) {
-    return PullRequest(PullRequest::Fields{id, 1, id, QStringLiteral("https://example.org/a/b/pull/1"),
-                                           QStringLiteral("open"), isDraft, User{}, {}, {},
+    return PullRequest(PullRequest::Fields{id,
+                                           1,
+                                           id,
+                                           QStringLiteral("https://example.org/a/b/pull/1"),
+                                           QStringLiteral("open"),
+                                           isDraft,
+                                           User{},
+                                           {},
+                                           {},
                                            std::move(labels)});
 }
 
@@ -25,7 +32,9 @@ QStringList ids(const QList<PullRequest> &list) {
     return out;
 }
 
-HttpResponse response(int status, Headers headers = {}) { return HttpResponse{true, status, headers}; }
+HttpResponse response(int status, Headers headers = {}) {
+    return HttpResponse{true, status, headers};
+}
 
 const QDateTime kNow(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC);
 } // namespace
@@ -47,7 +56,8 @@ private Q_SLOTS:
             << false << QStringList{" Bug "} << QStringList{"c", "d"}
             << QStringList{"Filtered labels: 4 -> 2"};
         QTest::newRow("blank entries filter nothing and log nothing")
-            << false << QStringList{"  ", "\t", ""} << QStringList{"a", "b", "c", "d"} << QStringList{};
+            << false << QStringList{"  ", "\t", ""} << QStringList{"a", "b", "c", "d"}
+            << QStringList{};
         QTest::newRow("a line break is not trimmed")
             << false << QStringList{"bug\n"} << QStringList{"a", "b", "c", "d"}
             << QStringList{"Filtered labels: 4 -> 4"};
@@ -117,17 +127,19 @@ private Q_SLOTS:
         QTest::addColumn<Headers>("headers");
         QTest::addColumn<RateLimitInfo>("expected");
         const QDateTime reset = QDateTime::fromSecsSinceEpoch(1714564800, Qt::UTC);
-        QTest::newRow("GitHub family")
-            << Headers{{"X-RateLimit-Remaining", "4999"}, {"X-RateLimit-Limit", "5000"},
-                       {"X-RateLimit-Reset", "1714564800"}, {"Content-Type", "application/json"}}
-            << RateLimitInfo{4999, 5000, reset};
+        QTest::newRow("GitHub family") << Headers{{"X-RateLimit-Remaining", "4999"},
+                                                  {"X-RateLimit-Limit", "5000"},
+                                                  {"X-RateLimit-Reset", "1714564800"},
+                                                  {"Content-Type", "application/json"}}
+                                       << RateLimitInfo{4999, 5000, reset};
         QTest::newRow("GitLab family without x-")
             << Headers{{"RateLimit-Remaining", "+7"}, {"RateLimit-Limit", "600"}}
             << RateLimitInfo{7, 600, std::nullopt};
         QTest::newRow("a header ending in ratelimit sets nothing")
             << Headers{{"x-ratelimit", "5"}} << RateLimitInfo{};
         QTest::newRow("unreadable values are absent")
-            << Headers{{"x-ratelimit-remaining", " 5"}, {"x-ratelimit-limit", "99999999999999999999"},
+            << Headers{{"x-ratelimit-remaining", " 5"},
+                       {"x-ratelimit-limit", "99999999999999999999"},
                        {"x-ratelimit-reset", "soon"}}
             << RateLimitInfo{};
         QTest::newRow("the last of several wins")
@@ -194,12 +206,16 @@ private Q_SLOTS:
     void shortHostKey_data() {
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("key");
-        QTest::newRow("address with port and path") << "http://10.0.0.5:3000/api/v1" << "10.0.0.5-300";
+        QTest::newRow("address with port and path") << "http://10.0.0.5:3000/api/v1"
+                                                    << "10.0.0.5-300";
         QTest::newRow("host name is cut at twelve") << "https://gitlab.example.com/api/v4"
                                                     << "gitlab.examp";
-        QTest::newRow("short host with slashes trimmed") << "https://git.io/" << "git.io";
-        QTest::newRow("no scheme") << "//a/b//" << "a-b";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("short host with slashes trimmed") << "https://git.io/"
+                                                         << "git.io";
+        QTest::newRow("no scheme") << "//a/b//"
+                                   << "a-b";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void shortHostKey() {
         QFETCH(QString, base);
@@ -211,17 +227,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("description");
         using K = GitServiceError::Kind;
-        QTest::newRow("tokenNotConfigured") << int(K::tokenNotConfigured)
+        QTest::newRow("tokenNotConfigured")
+            << int(K::tokenNotConfigured)
             << "Access token not found. Please restart the app to configure your token.";
         QTest::newRow("invalidURL") << int(K::invalidURL) << "Invalid API URL.";
-        QTest::newRow("noInternet") << int(K::noInternet)
-                                    << "No internet connection. Check your network settings.";
+        QTest::newRow("noInternet")
+            << int(K::noInternet) << "No internet connection. Check your network settings.";
         QTest::newRow("timeout") << int(K::timeout)
                                  << "Request timed out. Check your connection or try again.";
-        QTest::newRow("dnsFailure") << int(K::dnsFailure)
-                                    << "Cannot reach server. Check your DNS or network settings.";
-        QTest::newRow("connectionFailed") << int(K::connectionFailed)
-                                          << "Connection failed. The server may be unreachable.";
+        QTest::newRow("dnsFailure")
+            << int(K::dnsFailure) << "Cannot reach server. Check your DNS or network settings.";
+        QTest::newRow("connectionFailed")
+            << int(K::connectionFailed) << "Connection failed. The server may be unreachable.";
         QTest::newRow("sslError") << int(K::sslError)
                                   << "SSL/TLS error. Check your network security settings.";
     }
@@ -246,9 +263,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         QTest::newRow("already past") << -5 << "API rate limit exceeded. Try again now.";
         QTest::newRow("right now") << 0 << "API rate limit exceeded. Try again now.";
-        QTest::newRow("30 s rounds up to a minute") << 30 << "API rate limit exceeded. Retry in 1 minute.";
+        QTest::newRow("30 s rounds up to a minute")
+            << 30 << "API rate limit exceeded. Retry in 1 minute.";
         QTest::newRow("60 s is one minute") << 60 << "API rate limit exceeded. Retry in 1 minute.";
-        QTest::newRow("61 s is two minutes") << 61 << "API rate limit exceeded. Retry in 2 minutes.";
+        QTest::newRow("61 s is two minutes")
+            << 61 << "API rate limit exceeded. Retry in 2 minutes.";
         QTest::newRow("10 minutes") << 600 << "API rate limit exceeded. Retry in 10 minutes.";
     }
     void rateLimitMinutes() {

@@ -1,8 +1,8 @@
+#include "state/AppState.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
 #include "platform/Errors.h"
 #include "services/GitServiceError.h"
-#include "state/AppState.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,9 +14,16 @@ namespace {
 
 PullRequest pr(const QString &id, const QString &repo, int minute) {
     return PullRequest(PullRequest::Fields{
-        id, 1, id, QStringLiteral("https://example.org/%1/pull/1").arg(repo), QStringLiteral("open"),
-        false, User{QStringLiteral("me")}, QStringLiteral("2026-03-01T10:00:00Z"),
-        QStringLiteral("2026-03-01T10:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')), {}});
+        id,
+        1,
+        id,
+        QStringLiteral("https://example.org/%1/pull/1").arg(repo),
+        QStringLiteral("open"),
+        false,
+        User{QStringLiteral("me")},
+        QStringLiteral("2026-03-01T10:00:00Z"),
+        QStringLiteral("2026-03-01T10:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')),
+        {}});
 }
 
 QStringList ids(const QList<PullRequest> &list) {
@@ -40,8 +47,10 @@ public:
                                                       CancellationPtr cancellation) override {
         const int call = calls++;
         co_await m_clock->sleep(m_delay, cancellation);
-        const auto &outcome = script.isEmpty() ? std::variant<QList<PullRequest>, GitServiceError>{QList<PullRequest>{}}
-                                               : script[std::min<qsizetype>(call, script.size() - 1)];
+        const auto &outcome =
+            script.isEmpty()
+                ? std::variant<QList<PullRequest>, GitServiceError>{QList<PullRequest>{}}
+                : script[std::min<qsizetype>(call, script.size() - 1)];
         if (const auto *error = std::get_if<GitServiceError>(&outcome))
             throw *error;
         co_return std::get<QList<PullRequest>>(outcome);
@@ -66,15 +75,19 @@ class AppStateTest : public QObject {
     bool m_connected = true;
 
     AppStateDependencies deps() {
-        return AppStateDependencies{
-            m_prefs, m_clock, [this] { return m_stored; },
-            [this](const QString &key) -> std::optional<QString> {
-                return m_tokens.contains(key) ? std::optional(m_tokens.value(key)) : std::nullopt;
-            },
-            [this](const ProviderAccount &account, const QString &) -> std::shared_ptr<GitServiceProtocol> {
-                return m_clients.value(account.id);
-            },
-            [this] { return m_connected; }};
+        return AppStateDependencies{m_prefs,
+                                    m_clock,
+                                    [this] { return m_stored; },
+                                    [this](const QString &key) -> std::optional<QString> {
+                                        return m_tokens.contains(key)
+                                                   ? std::optional(m_tokens.value(key))
+                                                   : std::nullopt;
+                                    },
+                                    [this](const ProviderAccount &account,
+                                           const QString &) -> std::shared_ptr<GitServiceProtocol> {
+                                        return m_clients.value(account.id);
+                                    },
+                                    [this] { return m_connected; }};
     }
 
     ProviderAccount addAccount(const QString &name, double delay, bool withToken = true) {
@@ -104,8 +117,10 @@ private Q_SLOTS:
         auto client = std::make_shared<ScriptedClient>(m_clock, 1);
         client->script = {QList<PullRequest>{pr("a", "o/r", 1)}};
         AppState state(deps(), client);
-        QVERIFY(log->contains("app", LogLevel::Default, "AppState initialized with 0 accounts, demoMode: false"));
-        QVERIFY(log->contains("refresh", LogLevel::Info, "Starting refresh timer with interval: 600.000000s"));
+        QVERIFY(log->contains("app", LogLevel::Default,
+                              "AppState initialized with 0 accounts, demoMode: false"));
+        QVERIFY(log->contains("refresh", LogLevel::Info,
+                              "Starting refresh timer with interval: 600.000000s"));
         QVERIFY(state.refreshState().isRefreshing);
         m_clock->advance(1);
         QCOMPARE(client->calls, 1);
@@ -145,7 +160,8 @@ private Q_SLOTS:
     void newerRunSupersedesTheOlder() {
         ScopedLogCapture log;
         auto client = std::make_shared<ScriptedClient>(m_clock, 10);
-        client->script = {QList<PullRequest>{pr("old", "o/r", 1)}, QList<PullRequest>{pr("new", "o/r", 2)}};
+        client->script = {QList<PullRequest>{pr("old", "o/r", 1)},
+                          QList<PullRequest>{pr("new", "o/r", 2)}};
         AppState state(deps(), client);
         m_clock->advance(5);
         auto second = state.manualRefresh();
@@ -157,7 +173,9 @@ private Q_SLOTS:
         QCOMPARE(ids(state.refreshState().prs), QStringList{"new"});
         QVERIFY(!state.refreshState().isRefreshing);
         QVERIFY(!state.hasActiveRefreshTask());
-        QCOMPARE(log->texts("refresh", LogLevel::Debug).count("Refresh finished, isRefreshing set to false"), 1);
+        QCOMPARE(log->texts("refresh", LogLevel::Debug)
+                     .count("Refresh finished, isRefreshing set to false"),
+                 1);
     }
 
     void failuresWhileConnectedRetryThreeTimes() {
@@ -172,7 +190,8 @@ private Q_SLOTS:
         m_clock->advance(15);
         m_clock->advance(15);
         QCOMPARE(log->texts("refresh", LogLevel::Info).filter("Scheduling transient retry"),
-                 (QStringList{"Scheduling transient retry 1/3 in 15s", "Scheduling transient retry 2/3 in 15s",
+                 (QStringList{"Scheduling transient retry 1/3 in 15s",
+                              "Scheduling transient retry 2/3 in 15s",
                               "Scheduling transient retry 3/3 in 15s"}));
         QCOMPARE(client->calls, 4);
         QCOMPARE(state.transientRetryCount(), 0);
@@ -200,8 +219,10 @@ private Q_SLOTS:
         state.restartRefreshTimer();
         QTRY_VERIFY(log->contains("refresh", LogLevel::Info, "Refresh timer cancelled"));
         QVERIFY(log->contains("refresh", LogLevel::Info, "Restarting refresh timer"));
-        QVERIFY(log->contains("refresh", LogLevel::Info, "Starting refresh timer with interval: 300.000000s"));
-        QVERIFY(log->contains("error", LogLevel::Error, "Refresh timer sleep interrupted: Operation cancelled"));
+        QVERIFY(log->contains("refresh", LogLevel::Info,
+                              "Starting refresh timer with interval: 300.000000s"));
+        QVERIFY(log->contains("error", LogLevel::Error,
+                              "Refresh timer sleep interrupted: Operation cancelled"));
         QCOMPARE(client->calls, 2);
         m_clock->advance(300);
         QCOMPARE(client->calls, 3);
@@ -246,12 +267,16 @@ private Q_SLOTS:
         QVERIFY(!s.lastError);
         QCOMPARE(state.accountStatus(slow.id).kind, AccountStatus::Kind::success);
         QCOMPARE(state.accountErrorSummary(), std::optional<QString>("2 accounts have errors"));
-        QVERIFY(log->contains("error", LogLevel::Error, "No token found for account: Lost (GitLab)"));
+        QVERIFY(
+            log->contains("error", LogLevel::Error, "No token found for account: Lost (GitLab)"));
         QVERIFY(log->contains("error", LogLevel::Error,
-                              "Error fetching PRs from Broken (GitLab): Unauthorized. Please check your access token."));
-        QCOMPARE(log->texts("refresh", LogLevel::Info).filter("Fetched"),
-                 (QStringList{"Fetched 2 PRs from Fast (GitLab)", "Fetched 1 PRs from Slow (GitLab)"}));
-        QVERIFY(log->contains("refresh", LogLevel::Info, "Refresh completed: 3 total PRs from all accounts"));
+                              "Error fetching PRs from Broken (GitLab): Unauthorized. Please check "
+                              "your access token."));
+        QCOMPARE(
+            log->texts("refresh", LogLevel::Info).filter("Fetched"),
+            (QStringList{"Fetched 2 PRs from Fast (GitLab)", "Fetched 1 PRs from Slow (GitLab)"}));
+        QVERIFY(log->contains("refresh", LogLevel::Info,
+                              "Refresh completed: 3 total PRs from all accounts"));
         QVERIFY(log->texts("refresh", LogLevel::Info).filter("transient").isEmpty());
     }
 
@@ -292,8 +317,10 @@ private Q_SLOTS:
         m_stored[1].isEnabled = false;
         state.reloadAccounts();
         QVERIFY(state.refreshState().accountErrors.isEmpty());
-        QVERIFY(log->contains("app", LogLevel::Info, "Cleared stale errors for 1 newly enabled account(s)"));
-        QVERIFY(log->contains("app", LogLevel::Info, "Cleared state for 1 newly disabled account(s)"));
+        QVERIFY(log->contains("app", LogLevel::Info,
+                              "Cleared stale errors for 1 newly enabled account(s)"));
+        QVERIFY(
+            log->contains("app", LogLevel::Info, "Cleared state for 1 newly disabled account(s)"));
         QVERIFY(log->contains("app", LogLevel::Info, "Accounts reloaded: 2 -> 2"));
         QVERIFY(state.refreshState().isRefreshing);
     }

@@ -7,14 +7,15 @@ using namespace quorril;
 namespace {
 PullRequest pr(const QString &id, const QString &updatedAt,
                const QString &url = QStringLiteral("https://example.org/o/r/pull/1")) {
-    return PullRequest(PullRequest::Fields{id, 1, id, url, QStringLiteral("open"), false, User{},
-                                           updatedAt, updatedAt, {}});
+    return PullRequest(PullRequest::Fields{
+        id, 1, id, url, QStringLiteral("open"), false, User{}, updatedAt, updatedAt, {}});
 }
 
 PullRequest inRepo(const QString &id, const QString &repository) {
     return pr(id, QStringLiteral("2024-05-01T12:00:00Z"),
               repository.isEmpty() ? QStringLiteral("not a url")
-                                   : QStringLiteral("https://example.org/") + repository + QStringLiteral("/pull/1"));
+                                   : QStringLiteral("https://example.org/") + repository +
+                                         QStringLiteral("/pull/1"));
 }
 
 QStringList ids(const QList<PullRequest> &list) {
@@ -37,10 +38,12 @@ private Q_SLOTS:
         QTest::newRow("newest first") << threeTimes << true << QStringList{"1", "2", "0"};
         QTest::newRow("oldest first") << threeTimes << false << QStringList{"0", "2", "1"};
         QTest::newRow("equal instants keep their order, newest first")
-            << QStringList{"2024-05-01T12:00:00Z", "2024-05-01T14:00:00+02:00", "2024-05-01T12:00:00Z"}
+            << QStringList{"2024-05-01T12:00:00Z", "2024-05-01T14:00:00+02:00",
+                           "2024-05-01T12:00:00Z"}
             << true << QStringList{"0", "1", "2"};
         QTest::newRow("equal instants keep their order, oldest first")
-            << QStringList{"2024-05-01T12:00:00Z", "2024-05-01T14:00:00+02:00", "2024-05-01T12:00:00Z"}
+            << QStringList{"2024-05-01T12:00:00Z", "2024-05-01T14:00:00+02:00",
+                           "2024-05-01T12:00:00Z"}
             << false << QStringList{"0", "1", "2"};
         QTest::newRow("GitLab milliseconds sort by time")
             << QStringList{"2024-05-01T12:00:00.100Z", "2024-05-01T12:00:00.900Z"} << true
@@ -65,8 +68,10 @@ private Q_SLOTS:
     void manyUntimedElementsAreAllKept() {
         QList<PullRequest> input;
         for (int i = 0; i < 200; ++i)
-            input << pr(QString::number(i), i % 3 ? QStringLiteral("2024-05-01T12:%1:00Z").arg(i % 60, 2, 10, QLatin1Char('0'))
-                                                   : QStringLiteral("bad"));
+            input << pr(
+                QString::number(i),
+                i % 3 ? QStringLiteral("2024-05-01T12:%1:00Z").arg(i % 60, 2, 10, QLatin1Char('0'))
+                      : QStringLiteral("bad"));
         const QList<PullRequest> sorted = sortPullRequests(input, true);
         QCOMPARE(sorted.size(), input.size());
         QStringList before = ids(input), after = ids(sorted);
@@ -88,8 +93,7 @@ private Q_SLOTS:
         QTest::newRow("names ordered by code point")
             << QList<PullRequest>{inRepo("1", "b/x"), inRepo("2", "A/y"), inRepo("3", "a/z"),
                                   inRepo("4", "b/x")}
-            << QStringList{"A/y", "a/z", "b/x"}
-            << QList<QStringList>{{"2"}, {"3"}, {"1", "4"}};
+            << QStringList{"A/y", "a/z", "b/x"} << QList<QStringList>{{"2"}, {"3"}, {"1", "4"}};
         QTest::newRow("empty repository name comes first")
             << QList<PullRequest>{inRepo("1", "a/z"), inRepo("2", "")} << QStringList{"", "a/z"}
             << QList<QStringList>{{"2"}, {"1"}};

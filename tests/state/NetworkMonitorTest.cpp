@@ -1,6 +1,6 @@
+#include "state/NetworkMonitor.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
-#include "state/NetworkMonitor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -42,7 +42,8 @@ private Q_SLOTS:
         QTRY_VERIFY(monitor.isConnected());
         QCOMPARE(monitor.connectionType(), ConnectionType::wifi);
         QCOMPARE(log->texts("network", LogLevel::Info).mid(1),
-                 (QStringList{"Network connected via wifi", "Network reconnected, scheduling refresh in 3s"}));
+                 (QStringList{"Network connected via wifi",
+                              "Network reconnected, scheduling refresh in 3s"}));
         clock->advance(2.9);
         QCOMPARE(refreshes, 0);
         clock->advance(0.1);

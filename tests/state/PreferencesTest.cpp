@@ -57,7 +57,8 @@ private Q_SLOTS:
             prefs.setGroupByRepo(true);
             prefs.setExcludedLabels(QStringLiteral("bug, wontfix"));
             prefs.setHasCompletedOnboarding(true);
-            prefs.setBytes(QStringLiteral("providerAccounts"), QByteArray("[{\"a\":1}]\x00\xff", 12));
+            prefs.setBytes(QStringLiteral("providerAccounts"),
+                           QByteArray("[{\"a\":1}]\x00\xff", 12));
         }
         const Preferences reread(path);
         QCOMPARE(reread.isDemoMode(), true);
@@ -84,19 +85,26 @@ private Q_SLOTS:
         QTest::addColumn<double>("interval");
         QTest::addColumn<bool>("newestFirst");
         QTest::addColumn<bool>("drafts");
-        QTest::newRow("zero interval reads 600") << QByteArray("refreshInterval=0") << 600.0 << true << false;
-        QTest::newRow("negative interval reads 600") << QByteArray("refreshInterval=-30") << 600.0 << true << false;
-        QTest::newRow("text interval reads 600") << QByteArray("refreshInterval=often") << 600.0 << true << false;
-        QTest::newRow("fractional interval stays") << QByteArray("refreshInterval=90.5") << 90.5 << true << false;
-        QTest::newRow("huge interval has no upper bound") << QByteArray("refreshInterval=86400") << 86400.0 << true << false;
+        QTest::newRow("zero interval reads 600")
+            << QByteArray("refreshInterval=0") << 600.0 << true << false;
+        QTest::newRow("negative interval reads 600")
+            << QByteArray("refreshInterval=-30") << 600.0 << true << false;
+        QTest::newRow("text interval reads 600")
+            << QByteArray("refreshInterval=often") << 600.0 << true << false;
+        QTest::newRow("fractional interval stays")
+            << QByteArray("refreshInterval=90.5") << 90.5 << true << false;
+        QTest::newRow("huge interval has no upper bound")
+            << QByteArray("refreshInterval=86400") << 86400.0 << true << false;
         QTest::newRow("sort stored as other text reads newest first")
             << QByteArray("sortNewestFirst=sometimes") << 600.0 << true << false;
         QTest::newRow("sort stored as 0 is not a Boolean")
             << QByteArray("sortNewestFirst=0") << 600.0 << true << false;
         QTest::newRow("sort stored false reads oldest first")
             << QByteArray("sortNewestFirst=false") << 600.0 << false << false;
-        QTest::newRow("drafts stored as text true") << QByteArray("filterDrafts=true") << 600.0 << true << true;
-        QTest::newRow("drafts stored as 1") << QByteArray("filterDrafts=1") << 600.0 << true << true;
+        QTest::newRow("drafts stored as text true")
+            << QByteArray("filterDrafts=true") << 600.0 << true << true;
+        QTest::newRow("drafts stored as 1")
+            << QByteArray("filterDrafts=1") << 600.0 << true << true;
         QTest::newRow("drafts stored as odd text reads false")
             << QByteArray("filterDrafts=yes please") << 600.0 << true << false;
     }
@@ -120,15 +128,17 @@ private Q_SLOTS:
                                      "hasCompletedOnboarding", "providerAccounts"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
-        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))), QVariant(true));
-        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("refreshInterval"))), QVariant(600.0));
+        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
+                 QVariant(true));
+        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("refreshInterval"))),
+                 QVariant(600.0));
     }
 
     void parseExcludedLabels_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("blanks and an empty piece") << " bug ,wontfix,, dependencies "
-                                                   << QStringList{"bug", "wontfix", "dependencies"};
+        QTest::newRow("blanks and an empty piece")
+            << " bug ,wontfix,, dependencies " << QStringList{"bug", "wontfix", "dependencies"};
         QTest::newRow("only commas and blanks") << " , ,\t," << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("case and duplicates stay") << "Bug,bug" << QStringList{"Bug", "bug"};

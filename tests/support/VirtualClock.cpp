@@ -29,7 +29,9 @@ VirtualClock::VirtualClock(QDateTime start)
 
 VirtualClock::~VirtualClock() = default;
 
-QDateTime VirtualClock::now() const { return m_start.addMSecs(m_elapsedMs); }
+QDateTime VirtualClock::now() const {
+    return m_start.addMSecs(m_elapsedMs);
+}
 
 QCoro::Task<void> VirtualClock::sleep(double seconds, CancellationPtr cancellation) {
     m_requested.append(seconds);
