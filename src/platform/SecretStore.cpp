@@ -43,21 +43,26 @@ bool hasSessionBusAddress() {
 class Deadline {
 public:
     explicit Deadline(std::chrono::milliseconds timeout)
-        : m_cancellable(g_cancellable_new())
-        , m_watch([this, timeout] {
-            std::unique_lock lock(m_mutex);
-            if (!m_finished.wait_for(lock, timeout, [this] { return m_done; })) {
-                m_expired = true;
-                g_cancellable_cancel(m_cancellable);
-            }
-        }) {}
-    ~Deadline() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_done = true;
+        : m_cancellable(g_cancellable_new()) {
+        if (timeout <= std::chrono::milliseconds::zero()) {
+            expire();
+            return;
         }
-        m_finished.notify_all();
-        m_watch.join();
+        m_watch = std::thread([this, timeout] {
+            std::unique_lock lock(m_mutex);
+            if (!m_finished.wait_for(lock, timeout, [this] { return m_done; }))
+                expire();
+        });
+    }
+    ~Deadline() {
+        if (m_watch.joinable()) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_done = true;
+            }
+            m_finished.notify_all();
+            m_watch.join();
+        }
         g_object_unref(m_cancellable);
     }
     Deadline(const Deadline &) = delete;
@@ -67,6 +72,11 @@ public:
     bool expired() const { return m_expired; }
 
 private:
+    void expire() {
+        m_expired = true;
+        g_cancellable_cancel(m_cancellable);
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_finished;
     bool m_done = false;

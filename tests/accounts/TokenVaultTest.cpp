@@ -214,6 +214,24 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(error.what()), description);
     }
 
+    void aCallPastItsDeadlineFailsAsTimedOut() {
+        ScopedLogCapture cap;
+        const auto expired = std::make_shared<LibsecretStore>(std::chrono::milliseconds(0));
+        const QString key = freshKey();
+        const auto service = u"org.quorril.Quorril"_qs;
+        QCOMPARE(expired->store(service, key, u"label"_qs, "t"), SecretStatus::timedOut);
+        QCOMPARE(expired->lookup(service, key).status, SecretStatus::timedOut);
+        QCOMPARE(expired->clear(service, key), SecretStatus::timedOut);
+
+        const TokenVault vault(expired);
+        QCOMPARE(vault.getToken(key), std::nullopt);
+        QCOMPARE(
+            cap->texts(u"error"_qs, LogLevel::Error),
+            QStringList(u"Keychain: Failed to retrieve token for account %1, status: %2"_qs.arg(
+                key, QString::number(SecretStatus::timedOut))));
+        QVERIFY(rawItems(key).isEmpty());
+    }
+
     // Last: it leaves the keyring locked (no prompt can unlock it without a display).
     void aLockedKeyringFailsQuicklyAndKeepsTheToken() {
         const TokenVault vault(LibsecretStore::shared());
