@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "Version.h"
+#include "app/AccountsCommand.h"
 #include "app/ListReport.h"
 #include "platform/Errors.h"
 #include "services/DemoGitHubService.h"
@@ -12,20 +13,14 @@ namespace quorril {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("list"), QStringLiteral("config"),
-                               QStringLiteral("--help"), QStringLiteral("-h"),
-                               QStringLiteral("help"), QStringLiteral("--version")};
+const QStringList kCommands = {QStringLiteral("list"),     QStringLiteral("accounts"),
+                               QStringLiteral("config"),   QStringLiteral("--help"),
+                               QStringLiteral("-h"),       QStringLiteral("help"),
+                               QStringLiteral("--version")};
 
 /// Takes a flag out of the arguments; true when it was there.
 bool takeFlag(QStringList &arguments, const QString &flag) {
     return arguments.removeAll(flag) > 0;
-}
-
-int usageError(const CommandLineContext &ctx, const QString &message) {
-    *ctx.err << "quorril: " << message << "\n"
-             << "Try 'quorril --help' for more information.\n";
-    ctx.err->flush();
-    return kExitUsage;
 }
 
 QString preferenceText(const QVariant &value) {
@@ -124,6 +119,13 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
 
 } // namespace
 
+int usageError(const CommandLineContext &ctx, const QString &message) {
+    *ctx.err << "quorril: " << message << "\n"
+             << "Try 'quorril --help' for more information.\n";
+    ctx.err->flush();
+    return kExitUsage;
+}
+
 QString usageText() {
     return QStringLiteral(
         "Usage: quorril [COMMAND] [OPTIONS]\n"
@@ -133,6 +135,9 @@ QString usageText() {
         "\n"
         "Commands:\n"
         "  list [--json] [--demo]   fetch once and print the list as the menu shows it\n"
+        "  accounts [--json]        list the accounts\n"
+        "  accounts remove|enable|disable ID-or-NAME\n"
+        "                           remove an account and its token, or switch it on or off\n"
         "  config [KEY [VALUE]]     show or change a setting\n"
         "  --help                   show this text\n"
         "  --version                show the version\n"
@@ -169,6 +174,8 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
     try {
         if (command == QLatin1String("list"))
             co_return co_await runList(std::move(arguments), context);
+        if (command == QLatin1String("accounts"))
+            co_return runAccountsCommand(std::move(arguments), context);
         if (command == QLatin1String("config"))
             co_return runConfig(std::move(arguments), context);
     } catch (const std::exception &e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/AccountManager.h"
 #include "platform/Clock.h"
 #include "state/Preferences.h"
 
@@ -17,6 +18,7 @@ struct CommandLineContext {
     std::shared_ptr<Clock> clock;
     QTextStream *out = nullptr;
     QTextStream *err = nullptr;
+    std::shared_ptr<AccountManager> accounts;
 };
 
 inline constexpr int kExitSuccess = 0;
@@ -30,5 +32,8 @@ bool isCommandLineInvocation(const QStringList &arguments);
 QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext context);
 
 QString usageText();
+
+/// Reports a usage error on the error stream and yields kExitUsage.
+int usageError(const CommandLineContext &context, const QString &message);
 
 } // namespace quorril

@@ -18,7 +18,10 @@ int main(int argc, char *argv[]) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    CommandLineContext context{std::make_shared<Preferences>(), SystemClock::shared(), &out, &err};
+    auto preferences = std::make_shared<Preferences>();
+    auto accounts = std::make_shared<AccountManager>(
+        preferences, std::make_shared<TokenVault>(LibsecretStore::shared()));
+    CommandLineContext context{preferences, SystemClock::shared(), &out, &err, accounts};
     // Start inside the event loop: a command that finishes at once must still end exec().
     QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
         QCoro::connect(runCommandLine(std::move(arguments), context), &app,

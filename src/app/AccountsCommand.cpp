@@ -1,0 +1,95 @@
+#include "app/AccountsCommand.h"
+
+#include "accounts/AccountManager.h"
+
+namespace quorril {
+
+namespace {
+
+int failure(const CommandLineContext &ctx, const QString &message) {
+    *ctx.err << "quorril: " << message << '\n';
+    ctx.err->flush();
+    return kExitFailure;
+}
+
+int listAccounts(QStringList args, const CommandLineContext &ctx) {
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    if (!args.isEmpty())
+        return usageError(ctx, QStringLiteral("accounts: unexpected argument '%1'").arg(args[0]));
+    const QList<ProviderAccount> accounts = ctx.accounts->loadAccounts();
+    if (json) {
+        *ctx.out << QString::fromUtf8(encodeAccountList(accounts)) << '\n';
+    } else if (accounts.isEmpty()) {
+        *ctx.out << "No accounts configured.\n";
+    } else {
+        for (const ProviderAccount &a : accounts) {
+            *ctx.out << canonicalIdText(a.id) << "  " << displayName(a.provider) << "  "
+                     << (a.isEnabled ? "enabled " : "disabled") << "  " << a.name << "  "
+                     << a.baseURL << '\n';
+        }
+    }
+    ctx.out->flush();
+    return kExitSuccess;
+}
+
+/// The one account the text names, by id or else by name; a message when there is none or the
+/// name is shared by several accounts.
+std::variant<ProviderAccount, QString> findAccount(const QList<ProviderAccount> &accounts,
+                                                   const QString &idOrName) {
+    const QUuid id = QUuid::fromString(idOrName);
+    if (!id.isNull()) {
+        for (const ProviderAccount &a : accounts) {
+            if (a.id == id)
+                return a;
+        }
+    }
+    QList<ProviderAccount> named;
+    for (const ProviderAccount &a : accounts) {
+        const bool seen = std::any_of(named.begin(), named.end(),
+                                      [&](const ProviderAccount &n) { return n.id == a.id; });
+        if (a.name == idOrName && !seen)
+            named.append(a);
+    }
+    if (named.isEmpty())
+        return QStringLiteral("no account with the id or name '%1'").arg(idOrName);
+    if (named.size() > 1) {
+        QStringList ids;
+        for (const ProviderAccount &a : named)
+            ids << canonicalIdText(a.id);
+        return QStringLiteral("%1 accounts are named '%2'; give one of their ids instead: %3")
+            .arg(named.size())
+            .arg(idOrName, ids.join(QStringLiteral(", ")));
+    }
+    return named.first();
+}
+
+} // namespace
+
+int runAccountsCommand(QStringList args, const CommandLineContext &ctx) {
+    static const QStringList actions = {QStringLiteral("remove"), QStringLiteral("enable"),
+                                        QStringLiteral("disable")};
+    if (args.isEmpty() || !actions.contains(args.first()))
+        return listAccounts(std::move(args), ctx);
+    const QString action = args.takeFirst();
+    if (args.size() != 1)
+        return usageError(ctx,
+                          QStringLiteral("accounts %1 takes one account id or name").arg(action));
+
+    const auto found = findAccount(ctx.accounts->loadAccounts(), args.first());
+    if (const auto *message = std::get_if<QString>(&found))
+        return failure(ctx, *message);
+    ProviderAccount account = std::get<ProviderAccount>(found);
+
+    if (action == QLatin1String("remove")) {
+        ctx.accounts->deleteAccount(account);
+        *ctx.out << "Removed " << accountLabel(account) << '\n';
+    } else {
+        account.isEnabled = action == QLatin1String("enable");
+        ctx.accounts->updateAccount(account);
+        *ctx.out << (account.isEnabled ? "Enabled " : "Disabled ") << accountLabel(account) << '\n';
+    }
+    ctx.out->flush();
+    return kExitSuccess;
+}
+
+} // namespace quorril

@@ -1,0 +1,193 @@
+#include "accounts/AccountManager.h"
+#include "CaptureLogSink.h"
+#include "state/Preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorril;
+using quorril::test::ScopedLogCapture;
+
+namespace {
+
+ProviderAccount makeAccount(const QString &name, GitProvider provider = GitProvider::github) {
+    return {QUuid::createUuid(), provider, name, defaultBaseURL(provider), true};
+}
+
+const QString kAccountsKey = QLatin1String(AccountManager::accountsKey);
+const QString kUnreadableKey = QLatin1String(AccountManager::unreadableAccountsKey);
+
+} // namespace
+
+class AccountManagerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_prefs = std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("quorril.conf")));
+        m_vault = std::make_shared<TokenVault>(LibsecretStore::shared());
+        m_manager = std::make_unique<AccountManager>(m_prefs, m_vault);
+    }
+
+    void anEmptyStoreLoadsEmptyAndAddStoresOneAccount() {
+        ScopedLogCapture cap;
+        QVERIFY(m_manager->loadAccounts().isEmpty());
+        QVERIFY(cap->contains(u"auth"_qs, LogLevel::Debug, u"No accounts data found"_qs));
+
+        const ProviderAccount work = makeAccount(u"Work"_qs);
+        m_manager->addAccount(work);
+        QCOMPARE(m_prefs->bytes(kAccountsKey), encodeAccountList({work}));
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{work});
+        QCOMPARE(cap->texts(u"auth"_qs, LogLevel::Info),
+                 QStringList({u"Saved 1 accounts"_qs, u"Added account: Work (GitHub)"_qs}));
+        QVERIFY(cap->contains(u"auth"_qs, LogLevel::Debug, u"Retrieved 1 accounts"_qs));
+    }
+
+    void updateReplacesInPlaceAndKeepsOrder() {
+        const ProviderAccount first = makeAccount(u"First"_qs);
+        const ProviderAccount second = makeAccount(u"Second"_qs, GitProvider::gitlab);
+        m_manager->addAccount(first);
+        m_manager->addAccount(second);
+
+        ProviderAccount renamed = first;
+        renamed.name = u"Renamed"_qs;
+        renamed.isEnabled = false;
+        ScopedLogCapture cap;
+        m_manager->updateAccount(renamed);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>({renamed, second}));
+        QVERIFY(cap->contains(u"auth"_qs, LogLevel::Info, u"Updated account: Renamed (GitHub)"_qs));
+    }
+
+    void updatingAnUnknownAccountWritesNothing() {
+        m_manager->addAccount(makeAccount(u"Kept"_qs));
+        const auto before = m_prefs->bytes(kAccountsKey);
+        ScopedLogCapture cap;
+        m_manager->updateAccount(makeAccount(u"Stranger"_qs));
+        QCOMPARE(m_prefs->bytes(kAccountsKey), before);
+        QCOMPARE(cap->texts(u"error"_qs, LogLevel::Error),
+                 QStringList(u"Failed to update account: account not found"_qs));
+        QVERIFY(cap->texts(u"auth"_qs, LogLevel::Info).isEmpty());
+    }
+
+    void deleteRemovesTokenThenRecordAndAnUnknownAccountStillRewrites() {
+        const ProviderAccount kept = makeAccount(u"Kept"_qs);
+        const ProviderAccount gone = makeAccount(u"Gone"_qs, GitProvider::gitea);
+        m_manager->addAccount(kept);
+        m_manager->addAccount(gone);
+        m_vault->saveToken(u"gitea-token"_qs, tokenKey(gone.id));
+        m_vault->saveToken(u"kept-token"_qs, tokenKey(kept.id));
+
+        m_manager->deleteAccount(gone);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{kept});
+        QCOMPARE(m_vault->getToken(tokenKey(gone.id)), std::nullopt);
+        QCOMPARE(m_vault->getToken(tokenKey(kept.id)), u"kept-token"_qs);
+
+        ScopedLogCapture cap;
+        const ProviderAccount stranger = makeAccount(u"Stranger"_qs, GitProvider::gitlab);
+        m_manager->deleteAccount(stranger);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{kept});
+        QCOMPARE(cap->texts(u"auth"_qs, LogLevel::Info),
+                 QStringList({u"Saved 1 accounts"_qs, u"Removed account: Stranger (GitLab)"_qs}));
+    }
+
+    void duplicateIdsUpdateTheFirstAndDeleteAll() {
+        const ProviderAccount a = makeAccount(u"A"_qs);
+        ProviderAccount twin = a;
+        twin.name = u"Twin"_qs;
+        const ProviderAccount b = makeAccount(u"B"_qs);
+        m_manager->saveAccounts({a, b, twin});
+
+        ProviderAccount changed = a;
+        changed.name = u"Changed"_qs;
+        m_manager->updateAccount(changed);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>({changed, b, twin}));
+
+        m_manager->deleteAccount(a);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{b});
+    }
+
+    void anUnreadableListIsKeptAsideBeforeAnythingReplacesIt_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("text that is not JSON") << QByteArray("not json at all");
+        QTest::newRow("a JSON object instead of an array") << QByteArray("{\"id\":\"x\"}");
+        QTest::newRow("an account with an unknown provider")
+            << QByteArray("[{\"id\":\"6F9619FF-8B86-D011-B42D-00CF4FC964FF\",\"provider\":"
+                          "\"Bitbucket\",\"name\":\"B\",\"baseURL\":\"https://b.example\","
+                          "\"isEnabled\":true}]");
+    }
+    void anUnreadableListIsKeptAsideBeforeAnythingReplacesIt() {
+        QFETCH(QByteArray, stored);
+        m_prefs->setBytes(kAccountsKey, stored);
+
+        ScopedLogCapture cap;
+        QVERIFY(m_manager->loadAccounts().isEmpty());
+        QCOMPARE(m_prefs->bytes(kAccountsKey), stored);
+        QCOMPARE(cap->texts(u"error"_qs, LogLevel::Error),
+                 QStringList(u"Failed to decode accounts: The data couldn't be read because it "
+                             u"isn't in the correct format."_qs));
+
+        const ProviderAccount account = makeAccount(u"Work"_qs);
+        m_manager->updateAccount(account);
+        QCOMPARE(m_prefs->bytes(kAccountsKey), stored);
+        QCOMPARE(m_prefs->bytes(kUnreadableKey), std::nullopt);
+
+        m_manager->addAccount(account);
+        QCOMPARE(m_prefs->bytes(kUnreadableKey), stored);
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{account});
+        QVERIFY(cap->contains(u"error"_qs, LogLevel::Error,
+                              u"Kept unreadable accounts data under providerAccounts.unreadable "
+                              u"before saving a new list"_qs));
+    }
+
+    void anOlderKeptCopyIsLoggedBeforeItIsReplaced() {
+        m_prefs->setBytes(kUnreadableKey, QByteArray("older broken list"));
+        m_prefs->setBytes(kAccountsKey, QByteArray("newer broken list"));
+        const ProviderAccount account = makeAccount(u"Work"_qs);
+
+        ScopedLogCapture cap;
+        m_manager->deleteAccount(account);
+        QCOMPARE(m_prefs->bytes(kUnreadableKey), QByteArray("newer broken list"));
+        QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{});
+        const QStringList errors = cap->texts(u"error"_qs, LogLevel::Error);
+        const qsizetype older =
+            errors.indexOf(u"Replacing older unreadable accounts data: older broken list"_qs);
+        const qsizetype kept = errors.indexOf(
+            u"Kept unreadable accounts data under providerAccounts.unreadable before saving a new "
+            u"list"_qs);
+        QVERIFY(older >= 0);
+        QVERIFY(kept > older);
+    }
+
+    void aTokenAppearsInNeitherTheLogNorTheSettingsFile() {
+        ScopedLogCapture cap;
+        const QString token = u"ghp_SECRET_canary_4f2a9c"_qs;
+        const ProviderAccount account = makeAccount(u"Work"_qs);
+        m_vault->saveToken(token, tokenKey(account.id));
+        m_manager->addAccount(account);
+        ProviderAccount disabled = account;
+        disabled.isEnabled = false;
+        m_manager->updateAccount(disabled);
+        QCOMPARE(m_vault->getToken(tokenKey(account.id)), token);
+        m_manager->deleteAccount(disabled);
+
+        QVERIFY(!cap->records.isEmpty());
+        for (const LogRecord &record : cap->records)
+            QVERIFY2(!record.text.contains(u"SECRET_canary"_qs), qPrintable(record.text));
+        QFile settings(m_prefs->filePath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray contents = settings.readAll();
+        QVERIFY(contents.contains("providerAccounts"));
+        QVERIFY(!contents.contains("SECRET_canary"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<Preferences> m_prefs;
+    std::shared_ptr<TokenVault> m_vault;
+    std::unique_ptr<AccountManager> m_manager;
+};
+
+QTEST_GUILESS_MAIN(AccountManagerTest)
+#include "AccountManagerTest.moc"
