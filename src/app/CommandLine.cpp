@@ -2,12 +2,9 @@
 
 #include "Version.h"
 #include "app/AccountsCommand.h"
-#include "app/ListReport.h"
+#include "app/ListCommand.h"
 #include "platform/Errors.h"
-#include "services/DemoGitHubService.h"
-#include "state/ListShaping.h"
 
-#include <QRegularExpression>
 
 namespace quorril {
 
@@ -29,36 +26,6 @@ QString preferenceText(const QVariant &value) {
     if (value.typeId() == QMetaType::Double)
         return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
-}
-
-QCoro::Task<int> runList(QStringList args, CommandLineContext ctx) {
-    const bool json = takeFlag(args, QStringLiteral("--json"));
-    const bool demo = takeFlag(args, QStringLiteral("--demo"));
-    if (!args.isEmpty())
-        co_return usageError(ctx, QStringLiteral("list: unexpected argument '%1'").arg(args.first()));
-
-    const Preferences &prefs = *ctx.preferences;
-    ListReport report;
-    if (demo || prefs.isDemoMode()) {
-        DemoGitHubService service(ctx.clock);
-        const bool filterDrafts = prefs.filterDrafts();
-        const QStringList excluded = parseExcludedLabels(prefs.excludedLabels());
-        QList<PullRequest> fetched =
-            co_await service.fetchPullRequests(filterDrafts, excluded, Cancellation::create());
-        report.pullRequests = sortPullRequests(std::move(fetched), prefs.sortNewestFirst());
-    } else {
-        *ctx.err << "No accounts configured. Run 'quorril list --demo' to see sample data.\n";
-    }
-    report.grouped = prefs.groupByRepo();
-    report.groups = groupPullRequests(report.pullRequests, report.grouped);
-
-    if (json)
-        *ctx.out << QString::fromUtf8(formatListJson(report));
-    else
-        *ctx.out << formatListText(report);
-    ctx.out->flush();
-    ctx.err->flush();
-    co_return kExitSuccess;
 }
 
 int runConfig(QStringList args, const CommandLineContext &ctx) {
@@ -173,7 +140,7 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
     const QString command = arguments.takeFirst();
     try {
         if (command == QLatin1String("list"))
-            co_return co_await runList(std::move(arguments), context);
+            co_return co_await runListCommand(std::move(arguments), context);
         if (command == QLatin1String("accounts"))
             co_return runAccountsCommand(std::move(arguments), context);
         if (command == QLatin1String("config"))

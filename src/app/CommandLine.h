@@ -1,6 +1,8 @@
 #pragma once
 
 #include "accounts/AccountManager.h"
+#include "accounts/TokenVault.h"
+#include "services/GitServiceProtocol.h"
 #include "platform/Clock.h"
 #include "state/Preferences.h"
 
@@ -8,6 +10,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 
 namespace quorril {
@@ -19,6 +22,10 @@ struct CommandLineContext {
     QTextStream *out = nullptr;
     QTextStream *err = nullptr;
     std::shared_ptr<AccountManager> accounts;
+    std::shared_ptr<TokenVault> vault;
+    /// Builds the client of an account from its token.
+    std::function<std::shared_ptr<GitServiceProtocol>(const ProviderAccount &, const QString &)>
+        makeService;
 };
 
 inline constexpr int kExitSuccess = 0;

@@ -83,7 +83,8 @@ QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> cli
 } // namespace
 
 AppState::AppState(AppStateDependencies dependencies,
-                   std::shared_ptr<GitServiceProtocol> injectedClient, QObject *parent)
+                   std::shared_ptr<GitServiceProtocol> injectedClient, QObject *parent,
+                   bool startRefreshTimer)
     : QObject(parent)
     , m_deps(std::move(dependencies)) {
     m_isDemoMode = m_deps.preferences->isDemoMode();
@@ -96,7 +97,8 @@ AppState::AppState(AppStateDependencies dependencies,
     m_accounts = m_deps.loadAccounts();
     appLog().log("AppState initialized with %ld accounts, demoMode: %{bool}d", m_accounts.size(),
                  m_isDemoMode);
-    startRefreshTimer();
+    if (startRefreshTimer)
+        this->startRefreshTimer();
 }
 
 AppState::~AppState() {

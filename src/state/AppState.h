@@ -36,9 +36,10 @@ class AppState : public QObject {
     Q_OBJECT
 public:
     /// With an injected client the state is in test mode and fetches from that client alone.
+    /// The command line runs a single refresh and starts no timer.
     explicit AppState(AppStateDependencies dependencies,
                       std::shared_ptr<GitServiceProtocol> injectedClient = nullptr,
-                      QObject *parent = nullptr);
+                      QObject *parent = nullptr, bool startRefreshTimer = true);
     ~AppState() override;
 
     const RefreshState &refreshState() const { return m_refreshState; }
