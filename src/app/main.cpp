@@ -1,6 +1,7 @@
 #include "Version.h"
 #include "app/CommandLine.h"
 #include "platform/Log.h"
+#include "state/ServiceFactory.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -19,9 +20,13 @@ int main(int argc, char *argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     auto preferences = std::make_shared<Preferences>();
-    auto accounts = std::make_shared<AccountManager>(
-        preferences, std::make_shared<TokenVault>(LibsecretStore::shared()));
-    CommandLineContext context{preferences, SystemClock::shared(), &out, &err, accounts};
+    auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
+    auto accounts = std::make_shared<AccountManager>(preferences, vault);
+    const std::shared_ptr<Clock> clock = SystemClock::shared();
+    auto makeClient = [clock](const ProviderAccount &account, const QString &token) {
+        return makeService(account, token, NetworkTransport::shared(), clock);
+    };
+    CommandLineContext context{preferences, clock, &out, &err, accounts, vault, makeClient};
     // Start inside the event loop: a command that finishes at once must still end exec().
     QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
         QCoro::connect(runCommandLine(std::move(arguments), context), &app,

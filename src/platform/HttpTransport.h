@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Cancellation.h"
+#include "platform/HttpRequest.h"
+#include "services/HttpResponse.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+namespace quorril {
+
+/// The response of one request together with its body.
+struct HttpResult {
+    HttpResponse response;
+    QByteArray body;
+};
+
+/// Sends one request. Any reply carrying an HTTP status is a result, whatever the status;
+/// a request that brings back no response throws UrlLoadingError.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    /// The transport must outlive every request it is sending.
+    virtual QCoro::Task<HttpResult> send(HttpRequest request, CancellationPtr cancellation) = 0;
+};
+
+/// The transport over QNetworkAccessManager: redirects are handed back, never followed, so a
+/// token never travels to a host the user did not configure; bodies are capped.
+class NetworkTransport : public HttpTransport {
+public:
+    static constexpr qint64 kMaxBodyBytes = 10 * 1024 * 1024;
+
+    NetworkTransport();
+    ~NetworkTransport() override;
+
+    QCoro::Task<HttpResult> send(HttpRequest request, CancellationPtr cancellation) override;
+
+    /// The process-wide transport.
+    static std::shared_ptr<NetworkTransport> shared();
+
+private:
+    QNetworkAccessManager m_manager;
+};
+
+} // namespace quorril

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/HttpRequest.h"
+#include "platform/HttpTransport.h"
+#include "services/GitServiceProtocol.h"
+
+#include <QJsonObject>
+
+#include <memory>
+#include <optional>
+
+namespace quorril {
+
+/// Merge requests awaiting review on GitLab (REST v4): who am I, then the open merge requests
+/// with me as reviewer, drafts and excluded labels left out by the query.
+class GitLabService : public GitServiceProtocol {
+public:
+    /// `baseURL` is used verbatim; a trailing slash stays.
+    GitLabService(QString baseURL, QString token, std::shared_ptr<HttpTransport> transport,
+                  std::shared_ptr<Clock> clock);
+
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
+                                                      CancellationPtr cancellation) override;
+
+    static QString userAddress(const QString &baseURL);
+    static QString mergeRequestsAddress(const QString &baseURL, qint64 userId, bool filterDrafts,
+                                        const QStringList &excludedLabels);
+    /// The value of the not[labels] parameter: each label percent-encoded (its commas too),
+    /// joined by plain commas; empty when no label remains.
+    static QString excludedLabelsParameter(const QStringList &excludedLabels);
+    static HttpRequest buildRequest(const QUrl &address, const QString &token);
+    /// The id in a /user response body; throws GitServiceError when unusable.
+    static qint64 parseUserId(const QByteArray &body);
+    /// The merge requests of a 200 response body; throws GitServiceError when unusable.
+    static QList<PullRequest> parseMergeRequests(const QByteArray &body, const QString &hostKey);
+    static std::optional<PullRequest> convertMergeRequest(const QJsonObject &element,
+                                                          const QString &hostKey);
+
+private:
+    QCoro::Task<qint64> currentUserId(CancellationPtr cancellation);
+
+    QString m_baseURL;
+    QString m_token;
+    std::shared_ptr<HttpTransport> m_transport;
+    std::shared_ptr<Clock> m_clock;
+};
+
+} // namespace quorril

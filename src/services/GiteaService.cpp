@@ -1,0 +1,162 @@
+#include "services/GiteaService.h"
+
+#include "platform/Log.h"
+#include "services/GitServiceError.h"
+#include "services/HttpExecutor.h"
+#include "services/JsonFields.h"
+#include "services/ResponseChecks.h"
+#include "services/ReviewFilter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace quorril {
+
+namespace {
+/// The root "/" followed by the decoded, non-empty path segments; none when the address does
+/// not parse.
+std::optional<QStringList> pathComponents(const QString &address) {
+    if (!parsesAsUrl(address))
+        return std::nullopt;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString path = url.path(QUrl::FullyEncoded);
+    QStringList components;
+    if (path.startsWith(u'/'))
+        components.append(QStringLiteral("/"));
+    for (const QString &segment : path.split(u'/', Qt::SkipEmptyParts))
+        components.append(QUrl::fromPercentEncoding(segment.toUtf8()));
+    return components;
+}
+
+bool isDraftPullRequest(const QJsonObject &element, const QString &title) {
+    // Gitea and Forgejo put the flag under pull_request; some versions also at the top.
+    const QJsonValue draft = element.value(QStringLiteral("draft"));
+    const QJsonValue nestedDraft =
+        element.value(QStringLiteral("pull_request")).toObject().value(QStringLiteral("draft"));
+    bool isDraft = false;
+    if (draft.isBool())
+        isDraft = draft.toBool();
+    else if (nestedDraft.isBool())
+        isDraft = nestedDraft.toBool();
+    else
+        isDraft = title.startsWith(u"Draft:");
+    return isDraft || title.startsWith(u"WIP:") || title.startsWith(u"[WIP]");
+}
+
+QStringList labelNames(const QJsonValue &labels) {
+    QStringList names;
+    for (const QJsonValue &label : labels.toArray()) {
+        if (!label.isObject())
+            return {};
+        if (const auto name = jsonString(label.toObject().value(QStringLiteral("name"))))
+            names.append(*name);
+    }
+    return names;
+}
+} // namespace
+
+GiteaService::GiteaService(QString baseURL, QString token, std::shared_ptr<HttpTransport> transport,
+                           std::shared_ptr<Clock> clock)
+    : m_baseURL(std::move(baseURL))
+    , m_token(std::move(token))
+    , m_transport(std::move(transport))
+    , m_clock(std::move(clock)) {}
+
+QString GiteaService::searchAddress(const QString &baseURL) {
+    return baseURL +
+           QStringLiteral("/repos/issues/search?type=pulls&review_requested=true&page=1&limit=%1")
+               .arg(50);
+}
+
+HttpRequest GiteaService::buildRequest(const QUrl &address, const QString &token) {
+    HttpRequest request;
+    request.url = address;
+    request.method = "GET";
+    request.setHeader("Authorization", "token " + token.toUtf8());
+    request.setHeader("Content-Type", "application/json");
+    request.timeoutSeconds = 30.0;
+    return request;
+}
+
+std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &element,
+                                                            const QString &hostKey) {
+    const auto number = jsonInteger(element.value(QStringLiteral("number")));
+    const auto title = jsonString(element.value(QStringLiteral("title")));
+    const auto htmlURL = jsonString(element.value(QStringLiteral("html_url")));
+    const auto state = jsonString(element.value(QStringLiteral("state")));
+    const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
+    const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
+    const auto login =
+        jsonString(element.value(QStringLiteral("user")).toObject().value(QStringLiteral("login")));
+    if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
+        return std::nullopt;
+    // Owner and repository come from the address, as in /owner/repo/pulls/7.
+    const auto components = pathComponents(*htmlURL);
+    if (!components || components->size() <= 3)
+        return std::nullopt;
+
+    return PullRequest(PullRequest::Fields{
+        QStringLiteral("gitea-%1-%2-%3-%4")
+            .arg(hostKey, components->at(1), components->at(2))
+            .arg(*number),
+        *number,
+        *title,
+        *htmlURL,
+        state->toLower(),
+        isDraftPullRequest(element, *title),
+        User{*login},
+        *createdAt,
+        *updatedAt,
+        labelNames(element.value(QStringLiteral("labels"))),
+    });
+}
+
+QList<PullRequest> GiteaService::parsePullRequests(const QByteArray &body, const QString &hostKey) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonArray elements = document.array();
+    const bool allObjects = std::all_of(elements.begin(), elements.end(),
+                                        [](const QJsonValue &v) { return v.isObject(); });
+    if (!document.isArray() || !allObjects) {
+        Log::category(u"error").error("Gitea: Invalid response format");
+        throw GitServiceError(GitServiceError::Kind::invalidResponse);
+    }
+    QList<PullRequest> pullRequests;
+    for (const QJsonValue &value : elements) {
+        const QJsonObject element = value.toObject();
+        if (auto pullRequest = convertPullRequest(element, hostKey)) {
+            pullRequests.append(std::move(*pullRequest));
+        } else {
+            Log::category(u"network")
+                .error("Gitea: Skipped PR due to missing fields (PR #%ld)",
+                       skippedElementNumber(element, QStringLiteral("number")));
+        }
+    }
+    return pullRequests;
+}
+
+QCoro::Task<QList<PullRequest>> GiteaService::fetchPullRequests(bool filterDrafts,
+                                                                QStringList excludedLabels,
+                                                                CancellationPtr cancellation) {
+    Log::category(u"network")
+        .info("Gitea: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
+              filterDrafts, excludedLabels.size());
+    const QString address = searchAddress(m_baseURL);
+    if (!parsesAsUrl(address)) {
+        Log::category(u"error").error("Gitea: Invalid URL");
+        throw GitServiceError(GitServiceError::Kind::invalidURL);
+    }
+    HttpRequest request = buildRequest(QUrl(address, QUrl::StrictMode), m_token);
+    auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
+                                  m_clock, cancellation);
+    const HttpResult result = co_await std::move(sending);
+    validateResponse(result.response);
+    checkRateLimit(result.response, QStringLiteral("Gitea"));
+
+    QList<PullRequest> parsed = parsePullRequests(result.body, shortHostKey(m_baseURL));
+    Log::category(u"network").debug("Gitea: Parsed %ld PRs from response", parsed.size());
+    QList<PullRequest> kept = applyReviewFilters(std::move(parsed), filterDrafts, excludedLabels);
+    Log::category(u"network").info("Gitea: Fetched %ld PRs", kept.size());
+    co_return kept;
+}
+
+} // namespace quorril

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/HttpRequest.h"
+#include "platform/HttpTransport.h"
+#include "services/GitServiceProtocol.h"
+
+#include <QJsonObject>
+
+#include <memory>
+#include <optional>
+
+namespace quorril {
+
+/// Pull requests awaiting review on Gitea and Forgejo (REST v1) through one issue search; the
+/// search cannot leave out drafts or labels, so the review filter does.
+class GiteaService : public GitServiceProtocol {
+public:
+    /// `baseURL` is the API root (a server's address followed by /api/v1), used verbatim.
+    GiteaService(QString baseURL, QString token, std::shared_ptr<HttpTransport> transport,
+                 std::shared_ptr<Clock> clock);
+
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
+                                                      CancellationPtr cancellation) override;
+
+    static QString searchAddress(const QString &baseURL);
+    static HttpRequest buildRequest(const QUrl &address, const QString &token);
+    /// The pull requests of a 200 response body, before any filter; throws GitServiceError
+    /// when unusable.
+    static QList<PullRequest> parsePullRequests(const QByteArray &body, const QString &hostKey);
+    static std::optional<PullRequest> convertPullRequest(const QJsonObject &element,
+                                                         const QString &hostKey);
+
+private:
+    QString m_baseURL;
+    QString m_token;
+    std::shared_ptr<HttpTransport> m_transport;
+    std::shared_ptr<Clock> m_clock;
+};
+
+} // namespace quorril

@@ -1,0 +1,268 @@
+#include "services/GitHubService.h"
+#include "CaptureLogSink.h"
+#include "Fixtures.h"
+#include "LoopbackHttpServer.h"
+#include "TaskOutcome.h"
+#include "VirtualClock.h"
+#include "services/GitServiceError.h"
+
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+const char *const kBaseDocument = R"({
+  search(query: "is:pr is:open review-requested:@me", type: ISSUE, first: 100) {
+    nodes {
+      ... on PullRequest {
+        id
+        number
+        title
+        url
+        state
+        isDraft
+        createdAt
+        updatedAt
+        author {
+          login
+          avatarUrl
+        }
+        labels(first: 100) {
+          nodes {
+            name
+          }
+        }
+      }
+    }
+  }
+})";
+
+/// The document as a JSON string body, escaped by hand.
+QByteArray expectedBody(const QString &document) {
+    QString escaped = document;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'"', QStringLiteral("\\\""));
+    escaped.replace(u'\n', QStringLiteral("\\n"));
+    return "{\"query\":\"" + escaped.toUtf8() + "\"}";
+}
+
+struct Fixture {
+    ScopedLogCapture log;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    LoopbackHttpServer server;
+
+    GitHubService service(std::optional<QString> token = QStringLiteral("ghp_secret")) {
+        return GitHubService(std::move(token), server.url(), std::make_shared<NetworkTransport>(),
+                             clock);
+    }
+};
+} // namespace
+
+class GitHubServiceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theDocumentIsExact() {
+        const QString document =
+            GitHubService::graphQLDocument(QStringLiteral("is:pr is:open review-requested:@me"));
+        QCOMPARE(document, QString::fromUtf8(kBaseDocument));
+        QCOMPARE(document.mid(document.indexOf(u"first: 100") + 10).size(), 329);
+    }
+
+    void theRequestCarriesTheQuery_data() {
+        QTest::addColumn<bool>("filterDrafts");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("queryLiteral"); // as it stands inside the document
+        QTest::newRow("no filters")
+            << false << QStringList{} << "is:pr is:open review-requested:@me";
+        QTest::newRow("drafts and two labels, one with a space")
+            << true << QStringList{"bug", "wont fix"}
+            << "is:pr is:open review-requested:@me -draft:true -label:\\\"bug\\\" -label:\\\"wont "
+               "fix\\\"";
+        QTest::newRow("a quote inside a label is escaped twice")
+            << false << QStringList{"say \"hi\""}
+            << "is:pr is:open review-requested:@me -label:\\\"say \\\\\\\"hi\\\\\\\"\\\"";
+        QTest::newRow("an empty label adds nothing")
+            << false << QStringList{"", "ui"}
+            << "is:pr is:open review-requested:@me -label:\\\"ui\\\"";
+    }
+    void theRequestCarriesTheQuery() {
+        QFETCH(bool, filterDrafts);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, queryLiteral);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, R"({"data":{"search":{"nodes":[]}}})"));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(
+            service.fetchPullRequests(filterDrafts, labels, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+
+        QCOMPARE(f.server.requests().size(), 1);
+        const RecordedRequest &request = f.server.requests()[0];
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/graphql"));
+        QCOMPARE(request.header("Authorization"), QByteArray("Bearer ghp_secret"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QString document = QString::fromUtf8(kBaseDocument);
+        document.replace(QStringLiteral("is:pr is:open review-requested:@me"), queryLiteral);
+        QCOMPARE(request.body, expectedBody(document));
+        QVERIFY(!request.target.contains("ghp_secret"));
+    }
+
+    void convertsTheSearchResult() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(
+            200, readFixture("github-search.json"),
+            {{"X-RateLimit-Limit", "5000"}, {"X-RateLimit-Remaining", "4990"}}));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        const QList<PullRequest> &prs = *outcome.value();
+
+        QCOMPARE(prs.size(), 3);
+        QCOMPARE(prs[0], PullRequest(PullRequest::Fields{
+                             "PR_kwDOAbc123", 1347, "Add retry to the uploader",
+                             "https://github.com/octo-org/hello-world/pull/1347", "open", false,
+                             User{"octocat"}, "2026-02-20T09:15:00Z", "2026-03-01T17:42:10Z",
+                             QStringList{"enhancement", "area/net"}}));
+        QCOMPARE(prs[0].repositoryName(), QStringLiteral("octo-org/hello-world"));
+        // A draft stays when drafts are not filtered; a label without a name is left out.
+        QCOMPARE(prs[1].number(), 12);
+        QVERIFY(prs[1].isDraft());
+        QCOMPARE(prs[1].labels(), QStringList{"wip"});
+        // No id, no isDraft, labels null.
+        QCOMPARE(prs[2].id(), QStringLiteral("github-pr-7"));
+        QVERIFY(!prs[2].isDraft());
+        QVERIFY(prs[2].labels().isEmpty());
+
+        QCOMPARE(f.log->texts("network", LogLevel::Error),
+                 (QStringList{"GitHub: Skipped PR due to missing fields (PR #-1)",
+                              "GitHub: Skipped PR due to missing fields (PR #45)"}));
+        QCOMPARE(f.log->texts("network", LogLevel::Info),
+                 (QStringList{"GitHub: Starting PR fetch (filterDrafts: false, excludedLabels: 0)",
+                              "GitHub: Fetched 3 PRs"}));
+        QVERIFY(f.log->contains("network", LogLevel::Debug, "GitHub: Rate limit 4990/5000"));
+    }
+
+    void anEmptyErrorsArrayIsNoError() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(
+            200, "{\"errors\":[],\"data\":{\"search\":{\"nodes\":[{\"number\":3,\"title\":\"t\","
+                 "\"url\":\"https://github.com/a/b/pull/3\",\"state\":\"OPEN\",\"createdAt\":\"x\","
+                 "\"updatedAt\":\"y\",\"author\":{\"login\":\"z\"}}]}}}"));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(true, {"bug"}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->size(), 1);
+    }
+
+    void failuresCarryTheirDescription_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("errorLine"); // category "error", empty for none
+        const QString invalid = "Invalid response from API.";
+        QTest::newRow("a body that is not JSON")
+            << 200 << QByteArray("<html>") << invalid << "GitHub: Failed to parse JSON response";
+        QTest::newRow("a top-level array")
+            << 200 << QByteArray("[]") << invalid << "GitHub: Failed to parse JSON response";
+        QTest::newRow("a GraphQL error without a message")
+            << 200 << QByteArray(R"({"errors":[{"type":"X"}]})")
+            << "Network error: Unknown GraphQL error"
+            << "GitHub: GraphQL error - Unknown GraphQL error";
+        QTest::newRow("a GraphQL error wins over data")
+            << 200
+            << QByteArray(
+                   R"({"errors":[{"message":"Something went wrong"}],"data":{"search":{"nodes":[]}}})")
+            << "Network error: Something went wrong"
+            << "GitHub: GraphQL error - Something went wrong";
+        QTest::newRow("no data") << 200 << QByteArray(R"({"x":1})") << invalid
+                                 << "GitHub: Invalid response format";
+        QTest::newRow("a null among the nodes")
+            << 200 << QByteArray(R"({"data":{"search":{"nodes":[null]}}})") << invalid
+            << "GitHub: Invalid response format";
+        QTest::newRow("401") << 401 << QByteArray("{}")
+                             << "Unauthorized. Please check your access token." << QString();
+        QTest::newRow("403") << 403 << QByteArray("{}")
+                             << "Access forbidden. Check token permissions." << QString();
+        QTest::newRow("404") << 404 << QByteArray("{}") << "HTTP error: 404" << QString();
+    }
+    void failuresCarryTheirDescription() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, description);
+        QFETCH(QString, errorLine);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(status, body));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error),
+                 errorLine.isEmpty() ? QStringList{} : QStringList{errorLine});
+    }
+
+    void noRequestsRemainingIsARateLimit() {
+        Fixture f;
+        const qint64 reset = QDateTime::currentSecsSinceEpoch() + 600;
+        f.server.enqueue(ScriptedResponse::json(
+            200, readFixture("github-search.json"),
+            {{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", QByteArray::number(reset)}}));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), GitServiceError::Kind::rateLimited);
+        QCOMPARE(error->description(),
+                 QStringLiteral("API rate limit exceeded. Retry in 10 minutes."));
+        QVERIFY(f.log->contains("network", LogLevel::Error, "GitHub: Low rate limit remaining: 0"));
+    }
+
+    void withoutATokenNothingIsSent() {
+        Fixture f;
+        GitHubService service = f.service(std::nullopt);
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(),
+                 QStringLiteral(
+                     "Access token not found. Please restart the app to configure your token."));
+        QCOMPARE(f.log->texts("error", LogLevel::Error),
+                 QStringList{"GitHub: No token configured"});
+        QTest::qWait(20);
+        QVERIFY(f.server.requests().isEmpty());
+    }
+
+    void anUnparsableRootIsAnInvalidURL() {
+        ScopedLogCapture log;
+        GitHubService service("t", "http://exa mple", std::make_shared<NetworkTransport>(),
+                              std::make_shared<VirtualClock>());
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QCOMPARE(outcome.error<GitServiceError>()->description(),
+                 QStringLiteral("Invalid API URL."));
+        QVERIFY(log->texts("error", LogLevel::Error).isEmpty());
+    }
+
+    void cancellingWhileBackingOffEndsTheFetch() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(503, "{}"));
+        GitHubService service = f.service();
+        const CancellationPtr cancellation = Cancellation::create();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, cancellation));
+        QTRY_COMPARE(f.clock->pendingSleeps(), 1);
+        cancellation->cancel();
+        QVERIFY(outcome.waitDone(100));
+        QVERIFY(outcome.error<CancelledError>());
+    }
+};
+
+QTEST_GUILESS_MAIN(GitHubServiceTest)
+#include "GitHubServiceTest.moc"

@@ -1,0 +1,222 @@
+#include "services/GitLabService.h"
+#include "CaptureLogSink.h"
+#include "Fixtures.h"
+#include "LoopbackHttpServer.h"
+#include "TaskOutcome.h"
+#include "VirtualClock.h"
+#include "services/GitServiceError.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+const QByteArray kUser = R"({"id":42,"username":"me","name":"Me"})";
+const QByteArray kMergeRequestsPrefix =
+    "merge_requests?scope=all&state=opened&reviewer_id=42&per_page=100&page=1";
+
+struct Fixture {
+    ScopedLogCapture log;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    LoopbackHttpServer server;
+
+    GitLabService service(const QString &base) {
+        return GitLabService(base, QStringLiteral("glpat-secret"),
+                             std::make_shared<NetworkTransport>(), clock);
+    }
+    TaskOutcome<QList<PullRequest>> fetch(const QString &base, bool filterDrafts = false,
+                                          QStringList labels = {}) {
+        m_service.emplace(service(base));
+        return TaskOutcome<QList<PullRequest>>(
+            m_service->fetchPullRequests(filterDrafts, std::move(labels), nullptr));
+    }
+
+private:
+    std::optional<GitLabService> m_service;
+};
+} // namespace
+
+class GitLabServiceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bothRequestsAreExact_data() {
+        QTest::addColumn<QString>("basePath");
+        QTest::addColumn<bool>("filterDrafts");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QByteArray>("userTarget");
+        QTest::addColumn<QByteArray>("mergeRequestsTarget");
+        QTest::newRow("no filters")
+            << "/api/v4" << false << QStringList{} << QByteArray("/api/v4/user")
+            << "/api/v4/" + kMergeRequestsPrefix;
+        QTest::newRow("drafts and labels with a space and a comma")
+            << "/api/v4" << true << QStringList{"wont fix", "a,b"} << QByteArray("/api/v4/user")
+            << "/api/v4/" + kMergeRequestsPrefix + "&wip=no&not[labels]=wont%20fix,a%2Cb";
+        QTest::newRow("only empty labels add no label parameter")
+            << "/api/v4" << false << QStringList{"", ""} << QByteArray("/api/v4/user")
+            << "/api/v4/" + kMergeRequestsPrefix;
+        QTest::newRow("non-ASCII and query characters")
+            << "/api/v4" << false << QStringList{"größe", "c++", "50%"}
+            << QByteArray("/api/v4/user")
+            << "/api/v4/" + kMergeRequestsPrefix + "&not[labels]=gr%C3%B6%C3%9Fe,c++,50%25";
+        QTest::newRow("a trailing slash in the base is kept")
+            << "/api/v4/" << false << QStringList{} << QByteArray("/api/v4//user")
+            << "/api/v4//" + kMergeRequestsPrefix;
+    }
+    void bothRequestsAreExact() {
+        QFETCH(QString, basePath);
+        QFETCH(bool, filterDrafts);
+        QFETCH(QStringList, labels);
+        QFETCH(QByteArray, userTarget);
+        QFETCH(QByteArray, mergeRequestsTarget);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        f.server.enqueue(ScriptedResponse::json(200, "[]"));
+        auto outcome = f.fetch(f.server.url(basePath), filterDrafts, labels);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+
+        QCOMPARE(f.server.requests().size(), 2);
+        QCOMPARE(f.server.requests()[0].target, userTarget);
+        QCOMPARE(f.server.requests()[1].target, mergeRequestsTarget);
+        for (const RecordedRequest &request : f.server.requests()) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QCOMPARE(request.header("Authorization"), QByteArray("Bearer glpat-secret"));
+            QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+            QVERIFY(request.body.isEmpty());
+        }
+    }
+
+    void convertsTheMergeRequests() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        f.server.enqueue(ScriptedResponse::json(200, readFixture("gitlab-merge-requests.json")));
+        const QString base = f.server.url("/api/v4");
+        auto outcome = f.fetch(base);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        const QList<PullRequest> &mrs = *outcome.value();
+        const QString hostKey = "127.0.0.1-" + QString::number(f.server.port()).left(2);
+
+        QCOMPARE(mrs.size(), 3);
+        QCOMPARE(mrs[0],
+                 PullRequest(PullRequest::Fields{
+                     "gitlab-" + hostKey + "-3472-17", 17, "Draft: Move CI to the new runners",
+                     "https://gitlab.example.com/platform/build-tools/-/merge_requests/17",
+                     "opened", true, User{"jdoe"}, "2026-02-25T08:12:44.120Z",
+                     "2026-03-01T15:03:10.532Z", QStringList{"ci", "infra"}}));
+        QCOMPARE(mrs[1].repositoryName(), QStringLiteral("acme/backend"));
+        QVERIFY(!mrs[1].isDraft());
+        QCOMPARE(mrs[2].number(), 5);
+        QVERIFY(mrs[2].labels().isEmpty()); // labels given as objects
+
+        QCOMPARE(f.log->texts("network", LogLevel::Error),
+                 QStringList{"GitLab: Skipped MR due to missing fields (MR !6)"});
+        QCOMPARE(f.log->texts("network", LogLevel::Info),
+                 (QStringList{"GitLab: Starting MR fetch (filterDrafts: false, excludedLabels: 0)",
+                              "GitLab: Fetched 3 MRs"}));
+        QVERIFY(f.log->contains("network", LogLevel::Debug, "GitLab: Current user ID: 42"));
+    }
+
+    void theDraftDecision_data() {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("isDraft");
+        QTest::newRow("draft false outweighs a Draft: title")
+            << QByteArray(R"("draft":false)") << "Draft: x" << false;
+        QTest::newRow("a WIP: title is a draft even with draft false")
+            << QByteArray(R"("draft":false)") << "WIP: x" << true;
+        QTest::newRow("without draft fields a Draft: title is a draft")
+            << QByteArray() << "Draft: x" << true;
+        QTest::newRow("the prefix is case-sensitive") << QByteArray() << "draft: x" << false;
+        QTest::newRow("work_in_progress stands in for a missing draft")
+            << QByteArray(R"("work_in_progress":true)") << "x" << true;
+        QTest::newRow("draft wins over work_in_progress")
+            << QByteArray(R"("draft":false,"work_in_progress":true)") << "x" << false;
+    }
+    void theDraftDecision() {
+        QFETCH(QByteArray, fields);
+        QFETCH(QString, title);
+        QFETCH(bool, isDraft);
+        QJsonObject element =
+            QJsonDocument::fromJson(
+                R"({"iid":1,"project_id":2,"web_url":"https://h/g/p/-/merge_requests/1",)"
+                R"("state":"opened","created_at":"a","updated_at":"b","author":{"username":"u"})" +
+                (fields.isEmpty() ? QByteArray() : "," + fields) + "}")
+                .object();
+        element.insert(QStringLiteral("title"), title);
+        const auto mr = GitLabService::convertMergeRequest(element, QStringLiteral("h"));
+        QVERIFY(mr);
+        QCOMPARE(mr->isDraft(), isDraft);
+    }
+
+    void failuresCarryTheirDescription_data() {
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::addColumn<QList<QByteArray>>("bodies");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("errorLines"); // category "error"
+        const QString invalid = "Invalid response from API.";
+        QTest::newRow("a user id given as text")
+            << QList<int>{200} << QList<QByteArray>{R"({"id":"42"})"} << invalid
+            << QStringList{"GitLab: Invalid user response format"};
+        QTest::newRow("a user response that is not JSON")
+            << QList<int>{200} << QList<QByteArray>{"oops"} << invalid
+            << QStringList{"GitLab: Invalid user response format"};
+        QTest::newRow("401 on the user request")
+            << QList<int>{401} << QList<QByteArray>{"{}"}
+            << "Unauthorized. Please check your access token." << QStringList{};
+        QTest::newRow("merge requests not an array")
+            << QList<int>{200, 200} << QList<QByteArray>{kUser, R"({"message":"x"})"} << invalid
+            << QStringList{"GitLab: Invalid response format"};
+        QTest::newRow("a number among the merge requests")
+            << QList<int>{200, 200} << QList<QByteArray>{kUser, "[1]"} << invalid
+            << QStringList{"GitLab: Invalid response format"};
+        QTest::newRow("404 on the merge-request request")
+            << QList<int>{200, 404} << QList<QByteArray>{kUser, "{}"} << "HTTP error: 404"
+            << QStringList{};
+    }
+    void failuresCarryTheirDescription() {
+        QFETCH(QList<int>, statuses);
+        QFETCH(QList<QByteArray>, bodies);
+        QFETCH(QString, description);
+        QFETCH(QStringList, errorLines);
+        Fixture f;
+        for (qsizetype i = 0; i < statuses.size(); ++i)
+            f.server.enqueue(ScriptedResponse::json(statuses[i], bodies[i]));
+        auto outcome = f.fetch(f.server.url("/api/v4"));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error), errorLines);
+        QCOMPARE(f.server.requests().size(), statuses.size());
+    }
+
+    void onlyTheMergeRequestResponseIsCheckedForItsRateLimit() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser, {{"RateLimit-Remaining", "0"}}));
+        f.server.enqueue(ScriptedResponse::json(
+            200, "[]", {{"RateLimit-Remaining", "0"}, {"RateLimit-Limit", "600"}}));
+        auto outcome = f.fetch(f.server.url("/api/v4"));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("API rate limit exceeded. Try again later."));
+        QCOMPARE(f.server.requests().size(), 2);
+        QCOMPARE(f.log->texts("error", LogLevel::Error),
+                 QStringList{"GitLab: Rate limit exceeded, reset: nil"});
+    }
+
+    void anUnparsableBaseIsAnInvalidURL() {
+        Fixture f;
+        auto outcome = f.fetch(QStringLiteral("https://git lab.example.com/api/v4"));
+        QVERIFY(outcome.waitDone());
+        QCOMPARE(outcome.error<GitServiceError>()->description(),
+                 QStringLiteral("Invalid API URL."));
+        QVERIFY(f.log->texts("error", LogLevel::Error).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(GitLabServiceTest)
+#include "GitLabServiceTest.moc"

@@ -1,0 +1,183 @@
+#include "services/GiteaService.h"
+#include "CaptureLogSink.h"
+#include "Fixtures.h"
+#include "LoopbackHttpServer.h"
+#include "TaskOutcome.h"
+#include "VirtualClock.h"
+#include "services/GitServiceError.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+struct Fixture {
+    ScopedLogCapture log;
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    LoopbackHttpServer server;
+
+    TaskOutcome<QList<PullRequest>> fetch(const QString &base, bool filterDrafts = false,
+                                          QStringList labels = {}) {
+        m_service.emplace(base, QStringLiteral("gitea-secret"),
+                          std::make_shared<NetworkTransport>(), clock);
+        return TaskOutcome<QList<PullRequest>>(
+            m_service->fetchPullRequests(filterDrafts, std::move(labels), nullptr));
+    }
+
+private:
+    std::optional<GiteaService> m_service;
+};
+
+QList<qint64> numbers(const QList<PullRequest> &prs) {
+    QList<qint64> out;
+    for (const PullRequest &pr : prs)
+        out.append(pr.number());
+    return out;
+}
+} // namespace
+
+class GiteaServiceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theRequestIsExact() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, "[]"));
+        auto outcome = f.fetch(f.server.url("/api/v1"), true, {"bug"});
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(f.server.requests().size(), 1);
+        const RecordedRequest &request = f.server.requests()[0];
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(
+            request.target,
+            QByteArray(
+                "/api/v1/repos/issues/search?type=pulls&review_requested=true&page=1&limit=50"));
+        QCOMPARE(request.header("Authorization"), QByteArray("token gitea-secret"));
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(request.body.isEmpty());
+    }
+
+    void convertsTheSearchResult() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, readFixture("gitea-issues-search.json")));
+        auto outcome = f.fetch(f.server.url("/api/v1"));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        const QList<PullRequest> &prs = *outcome.value();
+        const QString hostKey = "127.0.0.1-" + QString::number(f.server.port()).left(2);
+
+        QCOMPARE(numbers(prs), (QList<qint64>{31, 32, 8, 9}));
+        QCOMPARE(prs[0], PullRequest(PullRequest::Fields{
+                             "gitea-" + hostKey + "-forge-engine-31", 31, "Speed up the indexer",
+                             "https://gitea.example.org/forge/engine/pulls/31", "open", false,
+                             User{"alice"}, "2026-02-26T14:00:00+01:00",
+                             "2026-03-01T09:00:00+01:00", QStringList{"Bug"}}));
+        QVERIFY(prs[1].isDraft()); // WIP: title
+        QVERIFY(prs[2].isDraft()); // [WIP] title
+        QCOMPARE(prs[2].labels(), QStringList{"ui"});
+        QVERIFY(prs[3].isDraft()); // flagged only under pull_request
+        QVERIFY(prs[3].labels().isEmpty());
+        QCOMPARE(prs[3].repositoryName(), QStringLiteral("forge/web"));
+
+        QCOMPARE(f.log->texts("network", LogLevel::Error),
+                 QStringList{"Gitea: Skipped PR due to missing fields (PR #40)"});
+    }
+
+    void theReviewFilterAppliesAfterParsing_data() {
+        QTest::addColumn<bool>("filterDrafts");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<qint64>>("kept");
+        QTest::newRow("no filter") << false << QStringList{} << QList<qint64>{31, 32, 8, 9};
+        QTest::newRow("drafts left out") << true << QStringList{} << QList<qint64>{31};
+        QTest::newRow("the label bug leaves out Bug")
+            << false << QStringList{"bug"} << QList<qint64>{32, 8, 9};
+    }
+    void theReviewFilterAppliesAfterParsing() {
+        QFETCH(bool, filterDrafts);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<qint64>, kept);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, readFixture("gitea-issues-search.json")));
+        auto outcome = f.fetch(f.server.url("/api/v1"), filterDrafts, labels);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(numbers(*outcome.value()), kept);
+        QVERIFY(f.log->contains("network", LogLevel::Debug, "Gitea: Parsed 4 PRs from response"));
+        QVERIFY(f.log->contains("network", LogLevel::Info,
+                                QStringLiteral("Gitea: Fetched %1 PRs").arg(kept.size())));
+    }
+
+    void theDraftDecision_data() {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("isDraft");
+        QTest::newRow("draft true whatever the title")
+            << QByteArray(R"("draft":true)") << "x" << true;
+        QTest::newRow("draft false with a [WIP] title")
+            << QByteArray(R"("draft":false)") << "[WIP] x" << true;
+        QTest::newRow("draft false outweighs a Draft: title")
+            << QByteArray(R"("draft":false)") << "Draft: x" << false;
+        QTest::newRow("no flag and a Draft: title") << QByteArray() << "Draft: x" << true;
+        QTest::newRow("the flag under pull_request")
+            << QByteArray(R"("pull_request":{"draft":true})") << "x" << true;
+        QTest::newRow("false under pull_request outweighs a Draft: title")
+            << QByteArray(R"("pull_request":{"draft":false})") << "Draft: x" << false;
+        QTest::newRow("the top-level flag wins over pull_request")
+            << QByteArray(R"("draft":false,"pull_request":{"draft":true})") << "x" << false;
+    }
+    void theDraftDecision() {
+        QFETCH(QByteArray, fields);
+        QFETCH(QString, title);
+        QFETCH(bool, isDraft);
+        QJsonObject element =
+            QJsonDocument::fromJson(R"({"number":1,"html_url":"https://h/o/r/pulls/1",)"
+                                    R"("state":"open","created_at":"a","updated_at":"b",)"
+                                    R"("user":{"login":"u"})" +
+                                    (fields.isEmpty() ? QByteArray() : "," + fields) + "}")
+                .object();
+        element.insert(QStringLiteral("title"), title);
+        const auto pr = GiteaService::convertPullRequest(element, QStringLiteral("h"));
+        QVERIFY(pr);
+        QCOMPARE(pr->isDraft(), isDraft);
+    }
+
+    void failuresCarryTheirDescription_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("errorLines");
+        QTest::newRow("not an array")
+            << 200 << QByteArray(R"({"ok":true})") << "Invalid response from API."
+            << QStringList{"Gitea: Invalid response format"};
+        QTest::newRow("403") << 403 << QByteArray("{}")
+                             << "Access forbidden. Check token permissions." << QStringList{};
+    }
+    void failuresCarryTheirDescription() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, description);
+        QFETCH(QStringList, errorLines);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(status, body));
+        auto outcome = f.fetch(f.server.url("/api/v1"));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error), errorLines);
+    }
+
+    void anUnparsableBaseIsLoggedAndAnInvalidURL() {
+        Fixture f;
+        auto outcome = f.fetch(QStringLiteral("gitea example"));
+        QVERIFY(outcome.waitDone());
+        QCOMPARE(outcome.error<GitServiceError>()->description(),
+                 QStringLiteral("Invalid API URL."));
+        QCOMPARE(f.log->texts("error", LogLevel::Error), QStringList{"Gitea: Invalid URL"});
+    }
+};
+
+QTEST_GUILESS_MAIN(GiteaServiceTest)
+#include "GiteaServiceTest.moc"
