@@ -5,7 +5,6 @@
 #include "app/ListCommand.h"
 #include "platform/Errors.h"
 
-
 namespace quorril {
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "accounts/AccountManager.h"
 #include "accounts/TokenVault.h"
-#include "services/GitServiceProtocol.h"
 #include "platform/Clock.h"
+#include "services/GitServiceProtocol.h"
 #include "state/Preferences.h"
 
 #include <QCoro/QCoroTask>

@@ -10,8 +10,12 @@ namespace quorril {
 namespace {
 
 AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status) {
-    AccountReport report{canonicalIdText(account.id), account.name, displayName(account.provider),
-                         QString(), std::nullopt, std::nullopt};
+    AccountReport report{canonicalIdText(account.id),
+                         account.name,
+                         displayName(account.provider),
+                         QString(),
+                         std::nullopt,
+                         std::nullopt};
     switch (status.kind) {
     case AccountStatus::Kind::success:
         report.status = QStringLiteral("success");
