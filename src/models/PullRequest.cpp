@@ -1,5 +1,7 @@
 #include "models/PullRequest.h"
 
+#include "models/JsonInteger.h"
+
 #include <QJsonArray>
 #include <QUrl>
 
@@ -44,18 +46,6 @@ QJsonObject PullRequest::toJson() const {
                        {QStringLiteral("updated_at"), m_fields.updatedAt}};
 }
 
-namespace {
-/// A JSON number whose value is whole and fits in 64 bits (12.0 included, 12.5 not).
-std::optional<qint64> wholeNumber(const QJsonValue &value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const QVariant v = value.toVariant();
-    if (v.typeId() == QMetaType::LongLong)
-        return v.toLongLong();
-    return std::nullopt;
-}
-} // namespace
-
 std::optional<PullRequest> PullRequest::fromJson(const QJsonValue &value) {
     if (!value.isObject())
         return std::nullopt;
@@ -65,7 +55,7 @@ std::optional<PullRequest> PullRequest::fromJson(const QJsonValue &value) {
         return v.isString() ? std::optional(v.toString()) : std::nullopt;
     };
     const auto id = text("id");
-    const auto number = wholeNumber(o.value(QStringLiteral("number")));
+    const auto number = jsonInteger(o.value(QStringLiteral("number")));
     const auto title = text("title");
     const auto state = text("state");
     const QJsonValue isDraft = o.value(QStringLiteral("isDraft"));

@@ -2,7 +2,7 @@
 
 #include "platform/Cancellation.h"
 #include "platform/HttpRequest.h"
-#include "services/HttpResponse.h"
+#include "platform/HttpResponse.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

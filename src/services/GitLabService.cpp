@@ -144,17 +144,13 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
 
 QList<PullRequest> GitLabService::parseMergeRequests(const QByteArray &body,
                                                      const QString &hostKey) {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonArray elements = document.array();
-    const bool allObjects = std::all_of(elements.begin(), elements.end(),
-                                        [](const QJsonValue &v) { return v.isObject(); });
-    if (!document.isArray() || !allObjects) {
+    const std::optional<QList<QJsonObject>> elements = jsonObjectArray(body);
+    if (!elements) {
         Log::category(u"error").error("GitLab: Invalid response format");
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
     }
     QList<PullRequest> pullRequests;
-    for (const QJsonValue &value : elements) {
-        const QJsonObject element = value.toObject();
+    for (const QJsonObject &element : *elements) {
         if (auto pullRequest = convertMergeRequest(element, hostKey)) {
             pullRequests.append(std::move(*pullRequest));
         } else {
@@ -166,15 +162,20 @@ QList<PullRequest> GitLabService::parseMergeRequests(const QByteArray &body,
     return pullRequests;
 }
 
-QCoro::Task<qint64> GitLabService::currentUserId(CancellationPtr cancellation) {
-    const QString address = userAddress(m_baseURL);
+QCoro::Task<HttpResult> GitLabService::get(QString address, CancellationPtr cancellation) {
     if (!parsesAsUrl(address))
         throw GitServiceError(GitServiceError::Kind::invalidURL);
     HttpRequest request = buildRequest(QUrl(address, QUrl::StrictMode), m_token);
     auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
                                   m_clock, cancellation);
-    const HttpResult result = co_await std::move(sending);
+    HttpResult result = co_await std::move(sending);
     validateResponse(result.response);
+    co_return result;
+}
+
+QCoro::Task<qint64> GitLabService::currentUserId(CancellationPtr cancellation) {
+    auto sending = get(userAddress(m_baseURL), cancellation);
+    const HttpResult result = co_await std::move(sending);
     co_return parseUserId(result.body);
 }
 
@@ -188,14 +189,9 @@ QCoro::Task<QList<PullRequest>> GitLabService::fetchPullRequests(bool filterDraf
     const qint64 userId = co_await std::move(askingUser);
     Log::category(u"network").debug("GitLab: Current user ID: %ld", userId);
 
-    const QString address = mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels);
-    if (!parsesAsUrl(address))
-        throw GitServiceError(GitServiceError::Kind::invalidURL);
-    HttpRequest request = buildRequest(QUrl(address, QUrl::StrictMode), m_token);
-    auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
-                                  m_clock, cancellation);
+    auto sending =
+        get(mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels), cancellation);
     const HttpResult result = co_await std::move(sending);
-    validateResponse(result.response);
     checkRateLimit(result.response, QStringLiteral("GitLab"));
 
     QList<PullRequest> pullRequests = parseMergeRequests(result.body, shortHostKey(m_baseURL));

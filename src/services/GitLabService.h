@@ -38,6 +38,8 @@ public:
                                                           const QString &hostKey);
 
 private:
+    /// Sends an authenticated GET and fails unless the status is 200.
+    QCoro::Task<HttpResult> get(QString address, CancellationPtr cancellation);
     QCoro::Task<qint64> currentUserId(CancellationPtr cancellation);
 
     QString m_baseURL;

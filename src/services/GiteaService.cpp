@@ -112,17 +112,13 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
 }
 
 QList<PullRequest> GiteaService::parsePullRequests(const QByteArray &body, const QString &hostKey) {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonArray elements = document.array();
-    const bool allObjects = std::all_of(elements.begin(), elements.end(),
-                                        [](const QJsonValue &v) { return v.isObject(); });
-    if (!document.isArray() || !allObjects) {
+    const std::optional<QList<QJsonObject>> elements = jsonObjectArray(body);
+    if (!elements) {
         Log::category(u"error").error("Gitea: Invalid response format");
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
     }
     QList<PullRequest> pullRequests;
-    for (const QJsonValue &value : elements) {
-        const QJsonObject element = value.toObject();
+    for (const QJsonObject &element : *elements) {
         if (auto pullRequest = convertPullRequest(element, hostKey)) {
             pullRequests.append(std::move(*pullRequest));
         } else {

@@ -1,18 +1,22 @@
 #include "services/JsonFields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
-#include <QVariant>
 
 namespace quorril {
 
-std::optional<qint64> jsonInteger(const QJsonValue &value) {
-    if (!value.isDouble())
+std::optional<QList<QJsonObject>> jsonObjectArray(const QByteArray &body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isArray())
         return std::nullopt;
-    // Qt keeps whole numbers that fit in 64 bits as integers and everything else as double.
-    const QVariant v = value.toVariant();
-    if (v.typeId() == QMetaType::LongLong)
-        return v.toLongLong();
-    return std::nullopt;
+    QList<QJsonObject> objects;
+    for (const QJsonValue &value : document.array()) {
+        if (!value.isObject())
+            return std::nullopt;
+        objects.append(value.toObject());
+    }
+    return objects;
 }
 
 std::optional<QString> jsonString(const QJsonValue &value) {

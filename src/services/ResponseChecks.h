@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/HttpResponse.h"
+#include "platform/HttpResponse.h"
 
 #include <QDateTime>
 
