@@ -1,8 +1,13 @@
 #include "state/AppState.h"
 
+#include "accounts/AccountManager.h"
+#include "accounts/TokenVault.h"
 #include "platform/Errors.h"
+#include "platform/HttpTransport.h"
 #include "platform/Log.h"
+#include "platform/SecretStore.h"
 #include "services/DemoGitHubService.h"
+#include "state/ServiceFactory.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
@@ -81,6 +86,30 @@ QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> cli
 }
 
 } // namespace
+
+AppStateDependencies AppStateDependencies::standard() {
+    static const auto preferences = std::make_shared<Preferences>();
+    static const auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
+    static const auto accounts = std::make_shared<AccountManager>(preferences, vault);
+    const std::shared_ptr<Clock> clock = SystemClock::shared();
+    NetworkMonitor &monitor = NetworkMonitor::shared();
+    return AppStateDependencies{
+        preferences,
+        clock,
+        [] { return accounts->loadAccounts(); },
+        [](const QString &key) { return vault->getToken(key); },
+        [clock](const ProviderAccount &account, const QString &token) {
+            return quorril::makeService(account, token, NetworkTransport::shared(), clock);
+        },
+        [&monitor] { return monitor.isConnected(); },
+    };
+}
+
+AppState &AppState::shared() {
+    // Never destroyed: it lives as long as the process, past the application object.
+    static AppState *const instance = new AppState(AppStateDependencies::standard());
+    return *instance;
+}
 
 AppState::AppState(AppStateDependencies dependencies,
                    std::shared_ptr<GitServiceProtocol> injectedClient, QObject *parent,

@@ -28,6 +28,10 @@ struct AppStateDependencies {
         makeService;
     /// Whether the network is up; the state never owns the monitor.
     std::function<bool()> isNetworkConnected;
+
+    /// The real ones: the user's preferences, keyring, network and clock, and the shared
+    /// network monitor (created here on first use).
+    static AppStateDependencies standard();
 };
 
 /// The one observable object every view reads: accounts, demo mode and the refresh snapshot,
@@ -41,6 +45,9 @@ public:
                       std::shared_ptr<GitServiceProtocol> injectedClient = nullptr,
                       QObject *parent = nullptr, bool startRefreshTimer = true);
     ~AppState() override;
+
+    /// The instance the application uses, created on first use and kept until the process ends.
+    static AppState &shared();
 
     const RefreshState &refreshState() const { return m_refreshState; }
     bool isDemoMode() const { return m_isDemoMode; }

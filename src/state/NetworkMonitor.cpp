@@ -1,6 +1,7 @@
 #include "state/NetworkMonitor.h"
 
 #include "platform/Log.h"
+#include "state/AppState.h"
 
 #include <QPointer>
 
@@ -27,6 +28,13 @@ NetworkMonitor::NetworkMonitor(std::unique_ptr<PathSource> source, std::shared_p
     , m_clock(std::move(clock))
     , m_reconnectRefresh(std::move(reconnectRefresh)) {
     startMonitoring();
+}
+
+NetworkMonitor &NetworkMonitor::shared() {
+    static NetworkMonitor *const instance =
+        new NetworkMonitor(createSystemPathSource(), SystemClock::shared(),
+                           [] { return AppState::shared().manualRefresh(); });
+    return *instance;
 }
 
 NetworkMonitor::~NetworkMonitor() {

@@ -24,6 +24,10 @@ public:
                    std::function<QCoro::Task<void>()> reconnectRefresh, QObject *parent = nullptr);
     ~NetworkMonitor() override;
 
+    /// The system's monitor, created on first use; its reconnect refresh goes to
+    /// AppState::shared().
+    static NetworkMonitor &shared();
+
     bool isConnected() const { return m_isConnected; }
     ConnectionType connectionType() const { return m_connectionType; }
 
