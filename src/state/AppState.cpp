@@ -9,10 +9,10 @@
 #include "services/DemoGitHubService.h"
 #include "state/ServiceFactory.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 #include <QSet>
 
+#include <coroutine>
 #include <deque>
 #include <variant>
 
@@ -44,9 +44,9 @@ bool isCancellation(const std::exception &error) {
            errorDescription(error).toLower().contains(QStringLiteral("cancelled"));
 }
 
-/// Collects the outcomes of one run's account fetches in the order they complete.
+/// Collects the outcomes of one run's account fetches in the order they complete, and wakes
+/// the consumer waiting for the next one.
 class FetchCollector : public QObject {
-    Q_OBJECT
 public:
     struct Outcome {
         QUuid id;
@@ -55,7 +55,10 @@ public:
 
     void add(Outcome outcome) {
         m_outcomes.push_back(std::move(outcome));
-        Q_EMIT outcomeAdded();
+        // Resumed from the event loop, not inside the finishing fetch.
+        if (auto waiter = std::exchange(m_waiter, {}))
+            QMetaObject::invokeMethod(
+                this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
     }
     std::optional<Outcome> take() {
         if (m_outcomes.empty())
@@ -65,11 +68,22 @@ public:
         return o;
     }
 
-Q_SIGNALS:
-    void outcomeAdded();
+    /// Awaits until an outcome is waiting to be taken.
+    auto next() {
+        struct Awaiter {
+            FetchCollector *collector;
+            bool await_ready() const noexcept { return !collector->m_outcomes.empty(); }
+            void await_suspend(std::coroutine_handle<> handle) noexcept {
+                collector->m_waiter = handle;
+            }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{this};
+    }
 
 private:
     std::deque<Outcome> m_outcomes;
+    std::coroutine_handle<> m_waiter;
 };
 
 /// One account's fetch; owns its client until the fetch ends.
@@ -292,7 +306,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     for (int consumed = 0; consumed < started;) {
         std::optional<FetchCollector::Outcome> outcome = collector->take();
         if (!outcome) {
-            co_await qCoro(collector.get(), &FetchCollector::outcomeAdded);
+            co_await collector->next();
             continue;
         }
         ++consumed;
@@ -505,5 +519,3 @@ std::optional<QString> AppState::accountErrorSummary() const {
 }
 
 } // namespace quorril
-
-#include "AppState.moc"
