@@ -145,6 +145,18 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
     }
 
+    void verbosePrintsLogLinesOnStandardError() {
+        const Result quiet = run({"list", "--demo"});
+        QVERIFY(!quiet.err.contains(QStringLiteral("Starting PR refresh")));
+        const Result verbose = run({"list", "--demo", "--verbose"});
+        QCOMPARE(verbose.status, 0);
+        QVERIFY2(verbose.err.contains(QStringLiteral("[refresh] info: Starting PR refresh")),
+                 qPrintable(verbose.err));
+        QVERIFY(verbose.err.contains(
+            QStringLiteral("[refresh] debug: Fetching PRs in demo/test mode")));
+        QCOMPARE(listedNumbers(verbose.out), listedNumbers(quiet.out));
+    }
+
     void helpAndVersion() {
         const Result help = run({"--help"});
         QCOMPARE(help.status, 0);
