@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Errors.h"
+
+#include <QString>
+
+namespace quorril {
+
+/// Start at login through an XDG autostart entry.
+class LoginItemService {
+public:
+    enum class Status { notRegistered, enabled, requiresApproval, notFound };
+
+    /// Registration failed; the description says why.
+    class Error : public DescribedError {
+    public:
+        explicit Error(QString description)
+            : m_description(std::move(description)) {}
+        QString description() const override { return m_description; }
+
+    private:
+        QString m_description;
+    };
+
+    /// `autostartDir` is usually $XDG_CONFIG_HOME/autostart; `executable` the program to start.
+    LoginItemService(QString autostartDir, QString executable);
+    /// The user's autostart folder and this program.
+    static LoginItemService forCurrentUser();
+
+    QString entryPath() const;
+    /// Read afresh each time: enabled only when the entry exists, starts our executable and is
+    /// neither hidden nor switched off.
+    Status status() const;
+    /// Writes the entry. Throws Error.
+    void registerItem() const;
+    /// Removes the entry; a missing one counts as removed. Throws Error.
+    void unregisterItem() const;
+
+private:
+    QString m_dir;
+    QString m_executable;
+};
+
+/// Quotes a program path for a desktop entry's Exec key.
+QString desktopExecQuoted(const QString &program);
+/// The program of an Exec value (its first argument, unquoted); empty when malformed.
+QString desktopExecProgram(const QString &exec);
+
+} // namespace quorril
