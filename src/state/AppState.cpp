@@ -54,8 +54,12 @@ public:
     };
 
     void add(Outcome outcome) {
+        // Signal only when the queue was empty: a second emission queued before the waiting
+        // consumer resumes would reach QCoro's signal awaiter after it is destroyed.
+        const bool wasEmpty = m_outcomes.empty();
         m_outcomes.push_back(std::move(outcome));
-        Q_EMIT outcomeAdded();
+        if (wasEmpty)
+            Q_EMIT outcomeAdded();
     }
     std::optional<Outcome> take() {
         if (m_outcomes.empty())
