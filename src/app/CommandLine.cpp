@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "app/AccountsCommand.h"
+#include "app/AddAccountCommand.h"
 #include "app/ListCommand.h"
 #include "platform/Errors.h"
 
@@ -102,6 +103,10 @@ QString usageText() {
         "Commands:\n"
         "  list [--json] [--demo]   fetch once and print the list as the menu shows it\n"
         "  accounts [--json]        list the accounts\n"
+        "  accounts add --provider github|gitlab|gitea --name NAME [--base-url URL] --token-stdin\n"
+        "                           check the token piped in against the server, keep it in the\n"
+        "                           keyring and add the account (--base-url: the API address of a\n"
+        "                           GitLab or Gitea server; required for Gitea)\n"
         "  accounts remove|enable|disable ID-or-NAME\n"
         "                           remove an account and its token, or switch it on or off\n"
         "  config [KEY [VALUE]]     show or change a setting\n"
@@ -140,6 +145,8 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
     try {
         if (command == QLatin1String("list"))
             co_return co_await runListCommand(std::move(arguments), context);
+        if (command == QLatin1String("accounts") && arguments.value(0) == QLatin1String("add"))
+            co_return co_await runAddAccountCommand(arguments.mid(1), context);
         if (command == QLatin1String("accounts"))
             co_return runAccountsCommand(std::move(arguments), context);
         if (command == QLatin1String("config"))

@@ -3,10 +3,12 @@
 #include "accounts/AccountManager.h"
 #include "accounts/TokenVault.h"
 #include "platform/Clock.h"
+#include "platform/HttpTransport.h"
 #include "services/GitServiceProtocol.h"
 #include "state/Preferences.h"
 
 #include <QCoro/QCoroTask>
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -26,6 +28,10 @@ struct CommandLineContext {
     /// Builds the client of an account from its token.
     std::function<std::shared_ptr<GitServiceProtocol>(const ProviderAccount &, const QString &)>
         makeService;
+    /// Sends the requests that are not a refresh (token validation).
+    std::shared_ptr<HttpTransport> transport;
+    /// Standard input: the only way a token reaches the command line.
+    QIODevice *in = nullptr;
 };
 
 inline constexpr int kExitSuccess = 0;

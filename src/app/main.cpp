@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QFile>
 #include <QTimer>
 
 using namespace quorril;
@@ -26,7 +27,11 @@ int main(int argc, char *argv[]) {
     auto makeClient = [clock](const ProviderAccount &account, const QString &token) {
         return makeService(account, token, NetworkTransport::shared(), clock);
     };
-    CommandLineContext context{preferences, clock, &out, &err, accounts, vault, makeClient};
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    CommandLineContext context{preferences, clock, &out,       &err,
+                               accounts,    vault, makeClient, NetworkTransport::shared(),
+                               &in};
     // Start inside the event loop: a command that finishes at once must still end exec().
     QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
         QCoro::connect(runCommandLine(std::move(arguments), context), &app,

@@ -95,7 +95,8 @@ private:
     int run(const QStringList &arguments) {
         QTextStream out(&m_out);
         QTextStream err(&m_err);
-        CommandLineContext context{m_prefs, nullptr, &out, &err, m_accounts, nullptr, nullptr};
+        CommandLineContext context{m_prefs, nullptr, &out,    &err,   m_accounts,
+                                   nullptr, nullptr, nullptr, nullptr};
         return QCoro::waitFor(runCommandLine(arguments, context));
     }
 

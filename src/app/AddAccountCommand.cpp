@@ -1,0 +1,136 @@
+#include "app/AddAccountCommand.h"
+
+#include "accounts/KeychainError.h"
+#include "accounts/TokenValidation.h"
+
+#include <QIODevice>
+
+namespace quorril {
+
+namespace {
+
+const char *const kFallbackMessage = "Invalid token or server URL. Please check and try again.";
+
+struct AddOptions {
+    std::optional<QString> provider;
+    std::optional<QString> name;
+    std::optional<QString> baseURL;
+    bool tokenFromStdin = false;
+};
+
+/// The options, or a usage message. Values of unknown arguments are never echoed: a token
+/// pasted by mistake must not be printed back.
+std::variant<AddOptions, QString> parseOptions(const QStringList &args) {
+    AddOptions options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QLatin1String("--token-stdin")) {
+            options.tokenFromStdin = true;
+            continue;
+        }
+        if (arg == QLatin1String("--token") || arg.startsWith(u"--token="))
+            return QStringLiteral("accounts add reads the token from standard input only: "
+                                  "pipe it in and pass --token-stdin");
+        std::optional<QString> *target = nullptr;
+        if (arg == QLatin1String("--provider"))
+            target = &options.provider;
+        else if (arg == QLatin1String("--name"))
+            target = &options.name;
+        else if (arg == QLatin1String("--base-url"))
+            target = &options.baseURL;
+        if (!target) {
+            if (arg.startsWith(u"--"))
+                return QStringLiteral("accounts add: unknown option '%1'")
+                    .arg(arg.section(u'=', 0, 0));
+            return QStringLiteral("accounts add: unexpected argument");
+        }
+        if (i + 1 >= args.size())
+            return QStringLiteral("accounts add: %1 needs a value").arg(arg);
+        if (target->has_value())
+            return QStringLiteral("accounts add: %1 given twice").arg(arg);
+        *target = args[++i];
+    }
+    return options;
+}
+
+std::optional<GitProvider> providerFromOption(const QString &text) {
+    for (GitProvider provider : allGitProviders()) {
+        if (text.compare(displayName(provider), Qt::CaseInsensitive) == 0)
+            return provider;
+    }
+    return std::nullopt;
+}
+
+int failure(const CommandLineContext &ctx, const QString &message) {
+    *ctx.err << "quorril: " << message << '\n';
+    ctx.err->flush();
+    return kExitFailure;
+}
+
+} // namespace
+
+QString tokenFromInput(const QByteArray &input) {
+    QByteArray token = input;
+    if (token.endsWith('\n'))
+        token.chop(token.endsWith("\r\n") ? 2 : 1);
+    return QString::fromUtf8(token);
+}
+
+QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) {
+    const auto parsed = parseOptions(args);
+    if (const auto *message = std::get_if<QString>(&parsed))
+        co_return usageError(ctx, *message);
+    const AddOptions options = std::get<AddOptions>(parsed);
+
+    if (!options.provider)
+        co_return usageError(ctx, QStringLiteral("accounts add needs --provider github, gitlab "
+                                                 "or gitea"));
+    const std::optional<GitProvider> provider = providerFromOption(*options.provider);
+    if (!provider)
+        co_return usageError(ctx, QStringLiteral("unknown provider '%1' (github, gitlab or gitea)")
+                                      .arg(*options.provider));
+    if (!options.name || options.name->trimmed().isEmpty())
+        co_return usageError(ctx, QStringLiteral("accounts add needs a non-blank --name"));
+    if (*provider == GitProvider::gitea &&
+        (!options.baseURL || options.baseURL->trimmed().isEmpty()))
+        co_return usageError(ctx, QStringLiteral("Gitea accounts need --base-url, the server's "
+                                                 "API address (for example "
+                                                 "https://gitea.example.com/api/v1)"));
+    if (*provider == GitProvider::github && options.baseURL)
+        co_return usageError(ctx, QStringLiteral("GitHub accounts always use %1; --base-url is "
+                                                 "for GitLab and Gitea")
+                                      .arg(defaultBaseURL(GitProvider::github)));
+    if (!options.tokenFromStdin)
+        co_return usageError(ctx, QStringLiteral("accounts add needs --token-stdin and the token "
+                                                 "on standard input"));
+
+    const QString token = ctx.in ? tokenFromInput(ctx.in->readAll()) : QString();
+    if (token.trimmed().isEmpty())
+        co_return usageError(ctx, QStringLiteral("no token on standard input"));
+
+    // As typed, like the form; an empty text stands for the provider's default.
+    const QString baseURL = options.baseURL && !options.baseURL->isEmpty()
+                                ? *options.baseURL
+                                : defaultBaseURL(*provider);
+    auto validating = validateToken(*provider, baseURL, token, ctx.transport, ctx.clock);
+    const TokenValidation verdict = co_await std::move(validating);
+    if (!verdict.isValid)
+        co_return failure(ctx, verdict.message.value_or(QLatin1String(kFallbackMessage)));
+
+    const ProviderAccount account{QUuid::createUuid(), *provider, *options.name, baseURL, true};
+    std::optional<QString> saveFailure;
+    try {
+        ctx.vault->saveToken(token, tokenKey(account.id));
+    } catch (const KeychainError &error) {
+        saveFailure = QStringLiteral("Failed to save token: ") + error.description();
+    }
+    if (saveFailure)
+        co_return failure(ctx, *saveFailure);
+    ctx.accounts->addAccount(account);
+
+    *ctx.out << "Added " << accountLabel(account) << ' ' << canonicalIdText(account.id) << '\n';
+    ctx.out->flush();
+    co_return kExitSuccess;
+}
+
+} // namespace quorril
