@@ -5,6 +5,9 @@
 
 #include <QIODevice>
 
+#include <termios.h>
+#include <unistd.h>
+
 namespace quorril {
 
 namespace {
@@ -69,6 +72,31 @@ int failure(const CommandLineContext &ctx, const QString &message) {
 
 } // namespace
 
+/// Turns off the terminal's echo while a secret is typed, and restores it.
+class ScopedTerminalEchoOff {
+public:
+    explicit ScopedTerminalEchoOff(int fd)
+        : m_fd(fd) {
+        m_active = ::tcgetattr(fd, &m_saved) == 0;
+        if (m_active) {
+            termios quiet = m_saved;
+            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ::tcsetattr(fd, TCSANOW, &quiet);
+        }
+    }
+    ~ScopedTerminalEchoOff() {
+        if (m_active)
+            ::tcsetattr(m_fd, TCSANOW, &m_saved);
+    }
+    ScopedTerminalEchoOff(const ScopedTerminalEchoOff &) = delete;
+    ScopedTerminalEchoOff &operator=(const ScopedTerminalEchoOff &) = delete;
+
+private:
+    int m_fd;
+    termios m_saved{};
+    bool m_active = false;
+};
+
 QString tokenFromInput(const QByteArray &input) {
     QByteArray token = input;
     if (token.endsWith('\n'))
@@ -104,7 +132,17 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
         co_return usageError(ctx, QStringLiteral("accounts add needs --token-stdin and the token "
                                                  "on standard input"));
 
-    const QString token = ctx.in ? tokenFromInput(ctx.in->readAll()) : QString();
+    QString token;
+    if (ctx.in && ctx.inIsTerminal) {
+        *ctx.err << "Token (input hidden, end with Enter): ";
+        ctx.err->flush();
+        const ScopedTerminalEchoOff noEcho(STDIN_FILENO);
+        token = tokenFromInput(ctx.in->readLine());
+        *ctx.err << '\n';
+        ctx.err->flush();
+    } else if (ctx.in) {
+        token = tokenFromInput(ctx.in->readAll());
+    }
     if (token.trimmed().isEmpty())
         co_return usageError(ctx, QStringLiteral("no token on standard input"));
 

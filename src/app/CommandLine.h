@@ -32,6 +32,8 @@ struct CommandLineContext {
     std::shared_ptr<HttpTransport> transport;
     /// Standard input: the only way a token reaches the command line.
     QIODevice *in = nullptr;
+    /// Standard input is a terminal: a token is then read as one hidden line.
+    bool inIsTerminal = false;
 };
 
 inline constexpr int kExitSuccess = 0;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <unistd.h>
+
 using namespace quorril;
 
 int main(int argc, char *argv[]) {
@@ -29,9 +31,11 @@ int main(int argc, char *argv[]) {
     };
     QFile in;
     in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
-    CommandLineContext context{preferences, clock, &out,       &err,
-                               accounts,    vault, makeClient, NetworkTransport::shared(),
-                               &in};
+    CommandLineContext context{preferences, clock,
+                               &out,        &err,
+                               accounts,    vault,
+                               makeClient,  NetworkTransport::shared(),
+                               &in,         ::isatty(STDIN_FILENO) == 1};
     // Start inside the event loop: a command that finishes at once must still end exec().
     QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
         QCoro::connect(runCommandLine(std::move(arguments), context), &app,
