@@ -82,7 +82,8 @@ Shell::~Shell() = default;
 
 int runTrayApplication(int &argc, char **argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorril"));
+    // The tray item's title and id come from these names.
+    QApplication::setApplicationName(QStringLiteral("Quorril"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
