@@ -41,13 +41,15 @@ shoot() {
   sleep 3
   # The icon is the only client docked in the tray, at its left end.
   local tray geometry x y
-  tray=$(xdotool search --class trayer | head -1)
+  tray=$(xdotool search --classname "^panel$" | head -1)
   geometry=$(xdotool getwindowgeometry --shell "$tray")
   x=$(echo "$geometry" | sed -n 's/^X=//p')
   y=$(echo "$geometry" | sed -n 's/^Y=//p')
   xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
   sleep 1
   import -window root "$out/$name.png"
+  # Keep the menu and the tray: the rest of the screen is empty.
+  convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
 }
