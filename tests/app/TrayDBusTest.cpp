@@ -114,6 +114,13 @@ class TrayDBusTest : public QObject {
     QProcess m_app;
     QString m_service;
     QString m_itemPath;
+    QStringList m_log;
+
+    QStringList appLog() {
+        m_log += QString::fromUtf8(m_app.readAllStandardError())
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return m_log;
+    }
 
     QVariant itemProperty(const QString &name) {
         QDBusMessage call = QDBusMessage::createMethodCall(
@@ -174,8 +181,8 @@ private Q_SLOTS:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QUORRIL_LOG"), QStringLiteral("stderr"));
         m_app.setProcessEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), {"-mockData"});
         QVERIFY(m_app.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.items.isEmpty(), 20000);
@@ -247,6 +254,29 @@ private Q_SLOTS:
         QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
         QVERIFY(!root.children.at(2).hasIcon());
         QVERIFY(!lines(root.children.at(2).children).contains(QStringLiteral("[d] Draft")));
+    }
+
+    void launchAndMenuAppearanceAreLogged() {
+        const QString appeared = QStringLiteral("[app] info: Menu bar content view appeared");
+        const QString onboarding =
+            QStringLiteral("[app] info: Onboarding not completed, opening onboarding window");
+        QTRY_VERIFY_WITH_TIMEOUT(appLog().contains(appeared), 20000);
+        const QStringList log = appLog();
+        const auto index = [&log](const QString &start) {
+            for (qsizetype i = 0; i < log.size(); ++i) {
+                if (log[i].startsWith(start))
+                    return i;
+            }
+            return qsizetype(-1);
+        };
+        const qsizetype initialised = index(
+            QStringLiteral("[app] default: AppState initialized with 0 accounts, demoMode: false"));
+        const qsizetype timer = index(QStringLiteral("[refresh] info: Starting refresh timer"));
+        const qsizetype launched =
+            index(QStringLiteral("[app] default: Quorril app launching - version "));
+        QVERIFY2(initialised >= 0 && initialised < timer && timer < launched,
+                 qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(log.value(log.indexOf(appeared) + 1), onboarding);
     }
 };
 
