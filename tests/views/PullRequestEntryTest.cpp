@@ -1,4 +1,5 @@
 #include "views/menubar/PullRequestEntry.h"
+#include "views/menubar/PullRequestActions.h"
 
 #include <QTest>
 
@@ -108,6 +109,24 @@ private Q_SLOTS:
                  QStringLiteral("Jan 5, 2025 at 3:04 PM"));
         QCOMPARE(entryDateText(time, QLocale(QLocale::German, QLocale::Germany), utc),
                  QStringLiteral("5. Jan. 2025, 15:04"));
+    }
+
+    void onlyValidAddressesAreOpened_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web address") << "https://github.com/team/web/pull/42" << true;
+        QTest::newRow("empty text") << "" << false;
+        QTest::newRow("text with blanks") << "https://exa mple.org/pull/1" << false;
+        QTest::newRow("bad percent escape") << "https://example.org/%zz" << false;
+    }
+    void onlyValidAddressesAreOpened() {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        QList<QUrl> calls;
+        openPullRequest(pr("t", address), [&calls](const QUrl &url) { calls << url; });
+        QCOMPARE(calls.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(calls.first().toString(), address);
     }
 
     void defaultsUseTheSystemZone() {
