@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/Shell.h"
 #include "platform/Log.h"
 #include "state/ServiceFactory.h"
 
@@ -12,7 +13,17 @@
 
 using namespace quorril;
 
-int main(int argc, char *argv[]) {
+namespace {
+
+QStringList rawArguments(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+/// A command runs without a display: QCoreApplication only.
+int runCommand(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorril"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
@@ -42,4 +53,12 @@ int main(int argc, char *argv[]) {
                        [](int status) { QCoreApplication::exit(status); });
     });
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (isTrayInvocation(rawArguments(argc, argv)))
+        return runTrayApplication(argc, argv);
+    return runCommand(argc, argv);
 }

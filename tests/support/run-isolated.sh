@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs a test with HOME and the XDG folders in a fresh temporary folder, so nothing touches the
 # real user's files, and without the caller's D-Bus session. With --keyring the test runs in a
-# private D-Bus session holding a real, unlocked gnome-keyring-daemon.
-# Usage: run-isolated.sh [--keyring] -- COMMAND [ARGS...]
+# private D-Bus session holding a real, unlocked gnome-keyring-daemon. With --desktop it runs in a
+# private D-Bus session (no keyring) with a private Xvfb display in DISPLAY.
+# Usage: run-isolated.sh [--keyring|--desktop] -- COMMAND [ARGS...]
 set -euo pipefail
 keyring=0
+desktop=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --keyring) keyring=1; shift ;;
+    --desktop) desktop=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -22,6 +25,22 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+if [ "$desktop" -eq 1 ]; then
+  # Xvfb writes its display number once it accepts connections.
+  dbus-run-session -- sh -c '
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
+    xvfb=$!
+    i=0
+    while [ ! -s "$XDG_RUNTIME_DIR/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
+    "$@"
+    status=$?
+    kill "$xvfb" 2>/dev/null
+    exit $status
+  ' quorril-desktop "$@"
+  exit $?
+fi
 
 if [ "$keyring" -eq 0 ]; then
   "$@"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
+# (trayer), one shot not grouped and one grouped by repository, into docs/screenshots/.
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+out="$here/docs/screenshots"
+mkdir -p "$out"
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/quorril-shots.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$root"
+}
+trap cleanup EXIT
+export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# No session bus: Qt then docks the icon in the XEmbed tray.
+unset DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb
+
+Xvfb -displayfd 3 -screen 0 1024x640x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$root/display")"
+
+trayer --edge top --align right --widthtype request --height 28 --SetDockType true \
+  --transparent false --tint 0xdddddd >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+shoot() {
+  local name=$1 grouped=$2
+  "$build/src/quorril" config groupByRepo "$grouped" >/dev/null
+  "$build/src/quorril" config hasCompletedOnboarding true >/dev/null
+  "$build/src/quorril" -mockData >/dev/null 2>&1 &
+  local app=$!
+  sleep 3
+  # The icon is the only client docked in the tray, at its left end.
+  local tray geometry x y
+  tray=$(xdotool search --classname "^panel$" | head -1)
+  geometry=$(xdotool getwindowgeometry --shell "$tray")
+  x=$(echo "$geometry" | sed -n 's/^X=//p')
+  y=$(echo "$geometry" | sed -n 's/^Y=//p')
+  xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
+  sleep 1
+  import -window root "$out/$name.png"
+  # Keep the menu and the tray: the rest of the screen is empty.
+  convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+}
+
+shoot menu-by-date false
+shoot menu-by-repository true
+echo "Screenshots written to $out"

@@ -1,0 +1,97 @@
+#include "app/Shell.h"
+
+#include "Version.h"
+#include "app/CommandLine.h"
+#include "app/MenuAppearance.h"
+#include "platform/Log.h"
+#include "services/DemoGitHubService.h"
+#include "state/AppState.h"
+#include "state/NetworkMonitor.h"
+#include "views/WindowRouter.h"
+#include "views/menubar/TrayController.h"
+#include "views/menubar/TrayIconView.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTextStream>
+
+namespace quorril {
+
+bool isTrayInvocation(const QStringList &arguments) {
+    if (isCommandLineInvocation(arguments))
+        return false;
+    // Qt's own options whose value follows as the next argument.
+    static const QStringList withValue = {
+        QStringLiteral("-platform"),      QStringLiteral("-platformpluginpath"),
+        QStringLiteral("-platformtheme"), QStringLiteral("-plugin"),
+        QStringLiteral("-display"),       QStringLiteral("-style"),
+        QStringLiteral("-stylesheet"),    QStringLiteral("-qwindowgeometry"),
+        QStringLiteral("-qwindowtitle"),  QStringLiteral("-qwindowicon"),
+        QStringLiteral("-session"),       QStringLiteral("-name")};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            return false;
+        if (withValue.contains(arguments[i]))
+            ++i;
+    }
+    return true;
+}
+
+bool wantsMockData(const QStringList &arguments) {
+    return arguments.contains(QStringLiteral("-mockData"));
+}
+
+QString launchVersionText(const char *version) {
+    const QString text = version ? QString::fromUtf8(version) : QString();
+    return text.isEmpty() ? QStringLiteral("unknown") : text;
+}
+
+Shell::Shell(const QStringList &arguments, QObject *parent)
+    : QObject(parent)
+    , m_preferences(std::make_shared<Preferences>())
+    , m_router(std::make_unique<WindowRouter>()) {
+    if (wantsMockData(arguments)) {
+        m_ownedState =
+            std::make_unique<AppState>(AppStateDependencies::standard(),
+                                       std::make_shared<DemoGitHubService>(SystemClock::shared()));
+        m_state = m_ownedState.get();
+    } else {
+        m_state = &AppState::shared();
+    }
+    Log::category(u"app").log("Quorril app launching - version %s", launchVersionText(kVersion));
+
+    NetworkMonitor &monitor = NetworkMonitor::shared();
+    m_tray = std::make_unique<TrayController>(
+        *m_state, [&monitor] { return monitor.isConnected(); }, *m_router);
+    connect(&monitor, &NetworkMonitor::isConnectedChanged, m_tray.get(),
+            &TrayController::scheduleRebuild);
+    connect(m_tray->menu(), &QMenu::aboutToShow, this,
+            [this] { menuContentAppeared(*m_preferences, *m_router); });
+
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
+                               "shown until one starts\n";
+        Log::category(u"error").error("No system tray is available");
+    }
+    m_tray->trayIconView()->trayIcon()->show();
+    launchOnboardingCheck(*m_preferences, *m_router);
+}
+
+Shell::~Shell() = default;
+
+int runTrayApplication(int &argc, char **argv) {
+    QApplication app(argc, argv);
+    // The tray item's title and id come from these names.
+    QApplication::setApplicationName(QStringLiteral("Quorril"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    // The tray lives on without any window open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Log::installDefaultSinks(false, true);
+    Shell shell(QApplication::arguments().mid(1));
+    return app.exec();
+}
+
+} // namespace quorril

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringView>
+
+namespace quorril {
+
+/// Our own drawing of a symbol in the resources; empty for an unknown symbol.
+QString symbolResourcePath(QStringView symbol);
+
+/// The freedesktop icon theme name that fits a symbol; empty where none fits.
+QString symbolThemeName(QStringView symbol);
+
+/// The icon of a symbol: the desktop's theme icon when it has one, else our own drawing.
+QIcon symbolIcon(QStringView symbol);
+
+} // namespace quorril

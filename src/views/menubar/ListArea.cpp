@@ -1,0 +1,15 @@
+#include "views/menubar/ListArea.h"
+
+namespace quorril {
+
+ListArea chooseListArea(const ListAreaInputs &inputs) {
+    if (inputs.hasPullRequests)
+        return ListArea::list;
+    if (inputs.isRefreshing || inputs.hasLastError || inputs.isOffline)
+        return ListArea::nothing;
+    if (inputs.hasEnabledAccounts)
+        return ListArea::emptyState;
+    return ListArea::noAccountsState;
+}
+
+} // namespace quorril

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "state/RefreshState.h"
+#include "views/menubar/PullRequestActions.h"
+
+#include <functional>
+#include <optional>
+
+class QClipboard;
+class QMenu;
+
+namespace quorril {
+
+/// The plain values the menu is built from.
+struct MenuContentInputs {
+    RefreshState refreshState;
+    bool hasEnabledAccounts = false;
+    std::optional<QString> accountErrorSummary;
+    bool isConnected = true;
+};
+
+/// What the menu's enabled items do.
+struct MenuContentActions {
+    /// "Refresh Now" and "Retry".
+    std::function<void()> refresh;
+    std::function<void()> configureToken;
+    std::function<void()> addAccount;
+    std::function<void()> openSettings;
+    std::function<void()> quit;
+    UrlOpener openUrl;
+    QClipboard *clipboard = nullptr;
+};
+
+/// Replaces the menu's items with the status block, the list area and the commands. Only plain
+/// actions and submenus, so the menu survives export over D-Bus; old items are deleted later,
+/// which lets an item's own handler trigger a rebuild.
+void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
+                      const MenuContentActions &actions);
+
+} // namespace quorril

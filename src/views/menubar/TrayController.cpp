@@ -1,0 +1,91 @@
+#include "views/menubar/TrayController.h"
+
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "state/AppState.h"
+#include "views/WindowRouter.h"
+#include "views/menubar/TrayIconView.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+
+namespace quorril {
+
+namespace {
+
+/// Runs a refresh nobody waits for.
+QCoro::Task<void> detached(QCoro::Task<void> task) {
+    try {
+        co_await task;
+    } catch (const std::exception &error) {
+        Log::category(u"error").error("Refresh task error: %s", errorDescription(error));
+    }
+}
+
+} // namespace
+
+MenuContentInputs menuContentInputs(const AppState &state, bool isConnected) {
+    return MenuContentInputs{state.refreshState(), state.hasEnabledAccounts(),
+                             state.accountErrorSummary(), isConnected};
+}
+
+TrayLabelInputs trayLabelInputs(const AppState &state) {
+    const RefreshState &snapshot = state.refreshState();
+    return TrayLabelInputs{snapshot.prs.size(), snapshot.isRefreshing,
+                           snapshot.lastError.has_value() || state.hasAccountErrors(),
+                           state.hasEnabledAccounts()};
+}
+
+TrayController::TrayController(AppState &state, std::function<bool()> isConnected,
+                               WindowRouter &router, UrlOpener openUrl, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_isConnected(std::move(isConnected))
+    , m_menu(std::make_unique<QMenu>())
+    , m_icon(new TrayIconView(m_menu.get(), this)) {
+    QPointer<WindowRouter> routerGuard(&router);
+    AppState *statePointer = &state;
+    m_actions.refresh = [statePointer] { detached(statePointer->manualRefresh()); };
+    m_actions.configureToken = [routerGuard] {
+        if (routerGuard)
+            routerGuard->openSettings(SettingsTab::accounts);
+    };
+    m_actions.addAccount = [routerGuard] {
+        if (routerGuard)
+            routerGuard->openOnboarding();
+    };
+    m_actions.openSettings = [routerGuard] {
+        if (routerGuard)
+            routerGuard->openSettings(SettingsTab::accounts);
+    };
+    m_actions.quit = [] { QCoreApplication::quit(); };
+    m_actions.openUrl = std::move(openUrl);
+    m_actions.clipboard = QGuiApplication::clipboard();
+
+    connect(&state, &AppState::refreshStateChanged, this, &TrayController::scheduleRebuild);
+    connect(&state, &AppState::isDemoModeChanged, this, &TrayController::scheduleRebuild);
+    connect(&state, &AppState::accountsChanged, this, &TrayController::scheduleRebuild);
+    rebuild();
+}
+
+TrayController::~TrayController() {
+    // The tray item refers to the menu: it goes first.
+    delete m_icon;
+}
+
+void TrayController::scheduleRebuild() {
+    if (m_rebuildScheduled)
+        return;
+    m_rebuildScheduled = true;
+    QMetaObject::invokeMethod(this, &TrayController::rebuild, Qt::QueuedConnection);
+}
+
+void TrayController::rebuild() {
+    m_rebuildScheduled = false;
+    buildMenuContent(*m_menu, menuContentInputs(m_state, m_isConnected()), m_actions);
+    m_icon->show(trayLabel(trayLabelInputs(m_state)));
+}
+
+} // namespace quorril

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "views/menubar/MenuContent.h"
+#include "views/menubar/PullRequestActions.h"
+#include "views/menubar/TrayLabel.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace quorril {
+
+class AppState;
+class TrayIconView;
+class WindowRouter;
+
+/// What the menu and the tray label show of the state at this moment.
+MenuContentInputs menuContentInputs(const AppState &state, bool isConnected);
+TrayLabelInputs trayLabelInputs(const AppState &state);
+
+/// Keeps the tray item and its menu in step with the application state: every observed change
+/// schedules one rebuild on the event loop.
+class TrayController : public QObject {
+    Q_OBJECT
+public:
+    TrayController(AppState &state, std::function<bool()> isConnected, WindowRouter &router,
+                   UrlOpener openUrl = desktopUrlOpener(), QObject *parent = nullptr);
+    ~TrayController() override;
+
+    QMenu *menu() const { return m_menu.get(); }
+    TrayIconView *trayIconView() const { return m_icon; }
+
+public Q_SLOTS:
+    /// Rebuilds on the next turn of the event loop; several calls before then rebuild once.
+    void scheduleRebuild();
+
+private:
+    void rebuild();
+
+    AppState &m_state;
+    std::function<bool()> m_isConnected;
+    std::unique_ptr<QMenu> m_menu;
+    TrayIconView *m_icon;
+    MenuContentActions m_actions;
+    bool m_rebuildScheduled = false;
+};
+
+} // namespace quorril

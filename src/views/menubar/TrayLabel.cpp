@@ -1,0 +1,36 @@
+#include "views/menubar/TrayLabel.h"
+
+namespace quorril {
+
+QString TrayLabel::toolTip() const {
+    if (accessibilityValue.isEmpty())
+        return accessibilityLabel;
+    return accessibilityLabel + QLatin1Char('\n') + accessibilityValue;
+}
+
+TrayLabel trayLabel(const TrayLabelInputs &in) {
+    TrayLabel label;
+    if (in.isRefreshing) {
+        label.symbol = QStringLiteral("arrow.clockwise");
+        label.spins = true;
+    } else if (in.hasError) {
+        label.symbol = QStringLiteral("exclamationmark.triangle.fill");
+    } else if (in.hasEnabledAccounts && in.prCount != 0) {
+        label.symbol = QStringLiteral("arrow.trianglehead.pull");
+    } else if (in.hasEnabledAccounts) {
+        label.symbol = QStringLiteral("checkmark.circle.fill");
+    } else {
+        label.symbol = QStringLiteral("person.crop.circle.badge.questionmark");
+    }
+    if (in.hasEnabledAccounts && in.prCount > 0)
+        label.countText = QString::number(in.prCount);
+    label.accessibilityLabel =
+        in.hasEnabledAccounts
+            ? QString::number(in.prCount) + QStringLiteral(" pull requests awaiting review")
+            : QStringLiteral("No accounts configured");
+    if (in.isRefreshing)
+        label.accessibilityValue = QStringLiteral("Refreshing");
+    return label;
+}
+
+} // namespace quorril

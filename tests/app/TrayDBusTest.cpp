@@ -1,0 +1,284 @@
+// Plays the desktop's tray host over a private D-Bus session and reads the menu that
+// `quorril -mockData` exports, as a panel would.
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+/// The watcher a panel owns; Qt exports its tray item only when a host is registered.
+class FakeWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
+public:
+    bool isHostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList registeredItems() const { return m_items; }
+
+    /// (service, object path) of each registered item.
+    QList<QPair<QString, QString>> items;
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message) {
+        if (serviceOrPath.startsWith(QLatin1Char('/')))
+            items.append({message.service(), serviceOrPath});
+        else
+            items.append({serviceOrPath, QStringLiteral("/StatusNotifierItem")});
+        m_items << serviceOrPath;
+        Q_EMIT StatusNotifierItemRegistered(serviceOrPath);
+    }
+    void RegisterStatusNotifierHost(const QString &) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString &service);
+    void StatusNotifierItemUnregistered(const QString &service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QStringList m_items;
+};
+
+struct MenuNode {
+    int id = 0;
+    QVariantMap properties;
+    QList<MenuNode> children;
+
+    QString label() const { return properties.value(QStringLiteral("label")).toString(); }
+    bool isSeparator() const {
+        return properties.value(QStringLiteral("type")).toString() == QLatin1String("separator");
+    }
+    bool isEnabled() const { return properties.value(QStringLiteral("enabled"), true).toBool(); }
+    bool hasIcon() const {
+        return properties.contains(QStringLiteral("icon-name")) ||
+               properties.contains(QStringLiteral("icon-data"));
+    }
+    QList<QStringList> shortcut() const {
+        QList<QStringList> keys;
+        const QVariant value = properties.value(QStringLiteral("shortcut"));
+        if (value.canConvert<QDBusArgument>())
+            value.value<QDBusArgument>() >> keys;
+        return keys;
+    }
+    /// "---", "> label" for a submenu, "[d] label" for a disabled item, else the label.
+    QString line() const {
+        if (isSeparator())
+            return QStringLiteral("---");
+        if (properties.value(QStringLiteral("children-display")) == QLatin1String("submenu"))
+            return QStringLiteral("> ") + label();
+        return (isEnabled() ? QString() : QStringLiteral("[d] ")) + label();
+    }
+};
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, MenuNode &node) {
+    argument.beginStructure();
+    argument >> node.id >> node.properties;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant child;
+        argument >> child;
+        MenuNode childNode;
+        child.variant().value<QDBusArgument>() >> childNode;
+        node.children.append(childNode);
+    }
+    argument.endArray();
+    argument.endStructure();
+    return argument;
+}
+
+QStringList lines(const QList<MenuNode> &nodes) {
+    QStringList out;
+    for (const MenuNode &n : nodes) {
+        if (n.properties.value(QStringLiteral("visible"), true).toBool())
+            out << n.line();
+    }
+    return out;
+}
+
+} // namespace
+
+class TrayDBusTest : public QObject {
+    Q_OBJECT
+
+    QDBusConnection m_bus = QDBusConnection::sessionBus();
+    FakeWatcher m_watcher;
+    QProcess m_app;
+    QString m_service;
+    QString m_itemPath;
+    QStringList m_log;
+
+    QStringList appLog() {
+        m_log += QString::fromUtf8(m_app.readAllStandardError())
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return m_log;
+    }
+
+    QVariant itemProperty(const QString &name) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            m_service, m_itemPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        call << QStringLiteral("org.kde.StatusNotifierItem") << name;
+        const QDBusMessage reply = m_bus.call(call);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {};
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    QString toolTipTitle() {
+        const QVariant value = itemProperty(QStringLiteral("ToolTip"));
+        if (!value.canConvert<QDBusArgument>())
+            return {};
+        const QDBusArgument argument = value.value<QDBusArgument>();
+        QString iconName, title, description;
+        argument.beginStructure();
+        argument >> iconName;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            int width = 0, height = 0;
+            QByteArray data;
+            argument.beginStructure();
+            argument >> width >> height >> data;
+            argument.endStructure();
+        }
+        argument.endArray();
+        argument >> title >> description;
+        argument.endStructure();
+        return title;
+    }
+
+    MenuNode layout(const QString &menuPath) {
+        QDBusMessage aboutToShow = QDBusMessage::createMethodCall(
+            m_service, menuPath, QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("AboutToShow"));
+        aboutToShow << 0;
+        m_bus.call(aboutToShow);
+        QDBusMessage call = QDBusMessage::createMethodCall(m_service, menuPath,
+                                                           QStringLiteral("com.canonical.dbusmenu"),
+                                                           QStringLiteral("GetLayout"));
+        call << 0 << -1 << QStringList();
+        const QDBusMessage reply = m_bus.call(call);
+        MenuNode root;
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2)
+            reply.arguments().at(1).value<QDBusArgument>() >> root;
+        return root;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(m_bus.isConnected(), "needs a private session bus");
+        QVERIFY(m_bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &m_watcher,
+                                     QDBusConnection::ExportAllContents));
+        QVERIFY(m_bus.registerService(kWatcher));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QUORRIL_LOG"), QStringLiteral("stderr"));
+        m_app.setProcessEnvironment(environment);
+        m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), {"-mockData"});
+        QVERIFY(m_app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.items.isEmpty(), 20000);
+        m_service = m_watcher.items.first().first;
+        m_itemPath = m_watcher.items.first().second;
+    }
+
+    void cleanupTestCase() {
+        if (m_app.state() != QProcess::NotRunning) {
+            m_app.terminate();
+            if (!m_app.waitForFinished(5000))
+                m_app.kill();
+        }
+    }
+
+    void itemIsNamedAndToolTipIsTheAccessibilityLabel() {
+        QCOMPARE(itemProperty(QStringLiteral("Title")).toString(), QStringLiteral("Quorril"));
+        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("No accounts configured"), 20000);
+    }
+
+    void menuShowsTheSamplesNewestFirstAndTheCommands() {
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QVERIFY(!menuPath.isEmpty());
+
+        const QStringList expected{
+            "---",
+            QStringLiteral(
+                "> example/backend-api \u00B7 Update dependencies to latest versi\u2026"),
+            QStringLiteral(
+                "> example/awesome-app \u00B7 Add new authentication flow with OA\u2026"),
+            QStringLiteral(
+                "> example/ui-components \u00B7 Implement dark mode support for set\u2026"),
+            QStringLiteral(
+                "> example/awesome-app \u00B7 Fix memory leak in background refre\u2026"),
+            QStringLiteral(
+                "> example/testing-suite \u00B7 Add comprehensive test coverage for\u2026"),
+            "---",
+            "Refresh Now",
+            "Settings...",
+            "---",
+            "Quit"};
+        MenuNode root;
+        QTRY_VERIFY_WITH_TIMEOUT((root = layout(menuPath), lines(root.children) == expected),
+                                 20000);
+
+        const auto byLabel = [&root](const QString &label) {
+            for (const MenuNode &n : root.children) {
+                if (n.label() == label)
+                    return n;
+            }
+            return MenuNode{};
+        };
+        QCOMPARE(byLabel("Refresh Now").shortcut(), (QList<QStringList>{{"Control", "R"}}));
+        QCOMPARE(byLabel("Settings...").shortcut(), (QList<QStringList>{{"Control", ","}}));
+        QCOMPARE(byLabel("Quit").shortcut(), (QList<QStringList>{{"Control", "Q"}}));
+        QVERIFY(byLabel("Refresh Now").hasIcon());
+        QVERIFY(byLabel("Settings...").hasIcon());
+        QVERIFY(!byLabel("Quit").hasIcon());
+
+        const MenuNode draft = root.children.at(1);
+        QVERIFY(draft.hasIcon());
+        const QStringList details = lines(draft.children);
+        QCOMPARE(details.mid(0, 4),
+                 (QStringList{"[d] by maintainer3", "[d] example/backend-api #789", "[d] Draft",
+                              "[d] dependencies, maintenance"}));
+        QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
+        QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
+        QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
+        QVERIFY(!root.children.at(2).hasIcon());
+        QVERIFY(!lines(root.children.at(2).children).contains(QStringLiteral("[d] Draft")));
+    }
+
+    void launchAndMenuAppearanceAreLogged() {
+        const QString appeared = QStringLiteral("[app] info: Menu bar content view appeared");
+        const QString onboarding =
+            QStringLiteral("[app] info: Onboarding not completed, opening onboarding window");
+        QTRY_VERIFY_WITH_TIMEOUT(appLog().contains(appeared), 20000);
+        const QStringList log = appLog();
+        const auto index = [&log](const QString &start) {
+            for (qsizetype i = 0; i < log.size(); ++i) {
+                if (log[i].startsWith(start))
+                    return i;
+            }
+            return qsizetype(-1);
+        };
+        const qsizetype initialised = index(
+            QStringLiteral("[app] default: AppState initialized with 0 accounts, demoMode: false"));
+        const qsizetype timer = index(QStringLiteral("[refresh] info: Starting refresh timer"));
+        const qsizetype launched =
+            index(QStringLiteral("[app] default: Quorril app launching - version "));
+        QVERIFY2(initialised >= 0 && initialised < timer && timer < launched,
+                 qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(log.value(log.indexOf(appeared) + 1), onboarding);
+    }
+};
+
+QTEST_GUILESS_MAIN(TrayDBusTest)
+#include "TrayDBusTest.moc"

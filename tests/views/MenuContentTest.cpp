@@ -1,0 +1,335 @@
+#include "views/menubar/MenuContent.h"
+#include "VirtualClock.h"
+#include "services/GitServiceError.h"
+#include "state/AppState.h"
+#include "views/WindowRouter.h"
+#include "views/menubar/TrayController.h"
+#include "views/menubar/TrayIconImage.h"
+#include "views/menubar/TrayIconView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+
+PullRequest pr(const QString &id, const QString &repo, const QString &title, bool draft = false,
+               const QString &url = {}) {
+    return PullRequest(PullRequest::Fields{
+        id,
+        7,
+        title,
+        url.isNull() ? QStringLiteral("https://github.com/%1/pull/7").arg(repo) : url,
+        "open",
+        draft,
+        User{"octo"},
+        "2025-01-05T20:04:00Z",
+        "2025-01-06T09:30:00Z",
+        {"bug"}});
+}
+
+/// One line per item: "[d] text" disabled, "[e] text" enabled, "> title" submenu, "---".
+QStringList describe(const QMenu &menu) {
+    QStringList out;
+    for (const QAction *a : menu.actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("---");
+        else if (a->menu())
+            out << QStringLiteral("> ") + a->text();
+        else
+            out << (a->isEnabled() ? QStringLiteral("[e] ") : QStringLiteral("[d] ")) + a->text();
+    }
+    return out;
+}
+
+QAction *find(const QMenu &menu, const QString &text) {
+    for (QAction *a : menu.actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+const QStringList kCommands{"---", "[e] Refresh Now", "[e] Settings...", "---", "[e] Quit"};
+
+RefreshState listed(const GroupedPullRequests &groups) {
+    RefreshState s;
+    for (const auto &g : groups)
+        s.prs += g.pullRequests;
+    s.groupedPRs = groups;
+    return s;
+}
+
+class RecordingRouter : public WindowRouter {
+public:
+    QStringList opened;
+    void openOnboarding() override { opened << QStringLiteral("onboarding"); }
+    void openSettings(SettingsTab tab) override {
+        opened << QStringLiteral("settings:%1").arg(static_cast<int>(tab));
+    }
+};
+
+/// Answers after one virtual second with the next scripted outcome.
+class ScriptedClient : public GitServiceProtocol {
+public:
+    explicit ScriptedClient(std::shared_ptr<Clock> clock)
+        : m_clock(std::move(clock)) {}
+    QList<std::variant<QList<PullRequest>, GitServiceError>> script;
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool, QStringList,
+                                                      CancellationPtr cancellation) override {
+        const auto outcome = script.isEmpty() ? decltype(script)::value_type{QList<PullRequest>{}}
+                                              : script.takeFirst();
+        co_await m_clock->sleep(1, cancellation);
+        if (const auto *error = std::get_if<GitServiceError>(&outcome))
+            throw *error;
+        co_return std::get<QList<PullRequest>>(outcome);
+    }
+
+private:
+    std::shared_ptr<Clock> m_clock;
+};
+
+} // namespace
+
+class MenuContentTest : public QObject {
+    Q_OBJECT
+
+    int m_refreshes = 0;
+    QStringList m_calls;
+    QList<QUrl> m_opened;
+
+    MenuContentActions actions() {
+        MenuContentActions a;
+        a.refresh = [this] { ++m_refreshes; };
+        a.configureToken = [this] { m_calls << QStringLiteral("token"); };
+        a.addAccount = [this] { m_calls << QStringLiteral("add"); };
+        a.openSettings = [this] { m_calls << QStringLiteral("settings"); };
+        a.quit = [this] { m_calls << QStringLiteral("quit"); };
+        a.openUrl = [this](const QUrl &url) { m_opened << url; };
+        a.clipboard = QGuiApplication::clipboard();
+        return a;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_refreshes = 0;
+        m_calls.clear();
+        m_opened.clear();
+    }
+
+    void menuFollowsTheState_data() {
+        QTest::addColumn<MenuContentInputs>("inputs");
+        QTest::addColumn<QStringList>("items");
+
+        RefreshState empty;
+        QTest::newRow("accounts, online, nothing to review")
+            << MenuContentInputs{empty, true, {}, true}
+            << QStringList{"[d] 0 PRs awaiting review", "---", "[d] All caught up!"} + kCommands;
+        RefreshState refreshing;
+        refreshing.isRefreshing = true;
+        QTest::newRow("refreshing an empty list")
+            << MenuContentInputs{refreshing, true, {}, true}
+            << QStringList{"[d] Loading pull requests...", "---"} + kCommands;
+        RefreshState failed;
+        failed.lastError = QStringLiteral("Server error (HTTP 401)");
+        QTest::newRow("last error with an empty list offers Update Token")
+            << MenuContentInputs{failed, true, {}, true}
+            << QStringList{"[d] Unable to load pull requests",
+                           "[d] Your token is invalid or expired. Please update it.",
+                           "[e] Update Token", "[e] Retry", "---"} +
+                   kCommands;
+        QTest::newRow("only account errors: the summary, and the list area stays")
+            << MenuContentInputs{empty, true, QStringLiteral("3 accounts have errors"), true}
+            << QStringList{"[d] Unable to load pull requests",
+                           "[d] Something went wrong. Please try again.", "[e] Retry", "---",
+                           "[d] All caught up!"} +
+                   kCommands;
+        QTest::newRow("offline") << MenuContentInputs{empty, true, {}, false}
+                                 << QStringList{"[d] No Connection",
+                                                "[d] Check your internet connection and try again",
+                                                "[e] Retry", "---"} +
+                                        kCommands;
+        QTest::newRow("no accounts")
+            << MenuContentInputs{empty, false, {}, true}
+            << QStringList{"---", "[d] No Accounts",
+                           "[d] Add an account to see pull requests awaiting your review",
+                           "[e] Add Account..."} +
+                   kCommands;
+        const auto web = pr("1", "team/web", "Fix login & logout");
+        const auto api = pr("2", "team/api", "Add cache");
+        QTest::newRow("demo list, not grouped: repository in every title")
+            << MenuContentInputs{listed({{QString(), {web, api}}}), false, {}, true}
+            << QStringList{"---", QStringLiteral("> team/web \u00B7 Fix login && logout"),
+                           QStringLiteral("> team/api \u00B7 Add cache")} +
+                   kCommands;
+        RefreshState grouped = listed({{"team/api", {api}}, {"team/web", {web}}});
+        grouped.isRefreshing = true;
+        QTest::newRow("grouped while refreshing: headers, count kept")
+            << MenuContentInputs{grouped, true, {}, true}
+            << QStringList{"[d] 2 PRs awaiting review",
+                           "---",
+                           "[d] team/api",
+                           "> Add cache",
+                           "[d] team/web",
+                           "> Fix login && logout"} +
+                   kCommands;
+    }
+    void menuFollowsTheState() {
+        QFETCH(MenuContentInputs, inputs);
+        QFETCH(QStringList, items);
+        QMenu menu;
+        buildMenuContent(menu, inputs, actions());
+        QCOMPARE(describe(menu), items);
+        // A second build replaces the items instead of adding to them.
+        buildMenuContent(menu, inputs, actions());
+        QCOMPARE(describe(menu), items);
+    }
+
+    void commandsCarryShortcutsAndIcons() {
+        QMenu menu;
+        RefreshState failed;
+        failed.lastError = QStringLiteral("timeout");
+        buildMenuContent(menu, {failed, true, {}, true}, actions());
+        QCOMPARE(find(menu, "Refresh Now")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(find(menu, "Settings...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QCOMPARE(find(menu, "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!find(menu, "Refresh Now")->icon().isNull());
+        QVERIFY(!find(menu, "Settings...")->icon().isNull());
+        QVERIFY(find(menu, "Quit")->icon().isNull());
+        QVERIFY(!find(menu, "Unable to load pull requests")->icon().isNull());
+        QVERIFY(!find(menu, "Update Token")); // "timeout" is no token error
+    }
+
+    void buttonsRunTheirActions() {
+        QMenu menu;
+        RefreshState failed;
+        failed.lastError = QStringLiteral("401");
+        buildMenuContent(menu, {failed, true, {}, true}, actions());
+        find(menu, "Retry")->trigger();
+        find(menu, "Refresh Now")->trigger();
+        find(menu, "Update Token")->trigger();
+        find(menu, "Settings...")->trigger();
+        find(menu, "Quit")->trigger();
+        QCOMPARE(m_refreshes, 2);
+        QCOMPARE(m_calls, (QStringList{"token", "settings", "quit"}));
+
+        buildMenuContent(menu, {RefreshState{}, false, {}, true}, actions());
+        find(menu, "Add Account...")->trigger();
+        QCOMPARE(m_calls.last(), QStringLiteral("add"));
+    }
+
+    void pullRequestSubmenu() {
+        QMenu menu;
+        const auto draft = pr("1", "team/web", "Draft work", true);
+        const auto plain = pr("2", "team/web", "Ready", false, QStringLiteral(""));
+        buildMenuContent(menu, {listed({{"team/web", {draft, plain}}}), true, {}, true}, actions());
+        QMenu *draftMenu = find(menu, "Draft work")->menu();
+        QMenu *plainMenu = find(menu, "Ready")->menu();
+        QVERIFY(!draftMenu->icon().isNull());
+        QVERIFY(plainMenu->icon().isNull());
+        QCOMPARE(draftMenu->menuAction()->toolTip(), QStringLiteral("Draft work"));
+        const QStringList lines = describe(*draftMenu);
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
+        QVERIFY(lines[4].startsWith(QStringLiteral("[d] Created ")));
+        QVERIFY(lines[5].startsWith(QStringLiteral("[d] Updated ")));
+        QCOMPARE(lines.mid(6), (QStringList{"---", "[e] Open in Browser", "[e] Copy URL"}));
+        QVERIFY(!describe(*plainMenu).contains(QStringLiteral("[d] Draft")));
+        QVERIFY(!find(*draftMenu, "Open in Browser")->icon().isNull());
+        QVERIFY(!find(*draftMenu, "Copy URL")->icon().isNull());
+
+        find(*draftMenu, "Open in Browser")->trigger();
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl("https://github.com/team/web/pull/7")}));
+        find(*draftMenu, "Copy URL")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("https://github.com/team/web/pull/7"));
+
+        // An empty address opens nothing, but Copy URL still replaces the clipboard.
+        find(*plainMenu, "Open in Browser")->trigger();
+        QCOMPARE(m_opened.size(), 1);
+        find(*plainMenu, "Copy URL")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void trayIconIsOneColourWithABadge() {
+        const QColor colour(20, 120, 200);
+        const QImage plain = renderTrayIcon("arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
+        const QImage badged = renderTrayIcon("arrow.trianglehead.pull", "7", 0, colour, 44);
+        QVERIFY(plain != badged);
+        for (const QImage &image : {plain, badged}) {
+            int visible = 0;
+            const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < straight.height(); ++y) {
+                for (int x = 0; x < straight.width(); ++x) {
+                    const QColor c = straight.pixelColor(x, y);
+                    if (c.alpha() < 200)
+                        continue;
+                    ++visible;
+                    QVERIFY(qAbs(c.red() - colour.red()) <= 2 &&
+                            qAbs(c.blue() - colour.blue()) <= 2);
+                }
+            }
+            QVERIFY(visible > 50);
+        }
+        // The badge sits in the lower right corner.
+        QVERIFY(badged.pixelColor(40, 36).alpha() > 0 || badged.pixelColor(42, 38).alpha() > 0);
+        QCOMPARE(plain.pixelColor(43, 43).alpha(), 0);
+    }
+
+    void controllerFollowsARealRefresh() {
+        QTemporaryDir dir;
+        auto clock = std::make_shared<VirtualClock>();
+        auto client = std::make_shared<ScriptedClient>(clock);
+        client->script = {GitServiceError(GitServiceError::Kind::unauthorized),
+                          QList<PullRequest>{pr("1", "team/web", "Fix login")}};
+        AppStateDependencies deps{std::make_shared<Preferences>(dir.filePath("q.conf")),
+                                  clock,
+                                  [] { return QList<ProviderAccount>{}; },
+                                  [](const QString &) { return std::optional<QString>(); },
+                                  [](const ProviderAccount &, const QString &) { return nullptr; },
+                                  [] { return true; }};
+        AppState state(deps, client, nullptr, false);
+        RecordingRouter router;
+        bool connected = true;
+        TrayController tray(
+            state, [&connected] { return connected; }, router,
+            [this](const QUrl &url) { m_opened << url; });
+        QMenu &menu = *tray.menu();
+        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
+                 QStringLiteral("No accounts configured"));
+
+        find(menu, "Refresh Now")->trigger();
+        QCOMPARE(state.refreshGeneration(), 1);
+        QVERIFY(state.refreshState().isRefreshing);
+        QTRY_VERIFY(find(menu, "Loading pull requests..."));
+        QVERIFY(tray.trayIconView()->isSpinning());
+        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
+                 QStringLiteral("No accounts configured\nRefreshing"));
+
+        clock->advance(1);
+        QTRY_VERIFY(find(menu, "Retry"));
+        QVERIFY(!tray.trayIconView()->isSpinning());
+        find(menu, "Update Token")->trigger();
+        find(menu, "Settings...")->trigger();
+        QCOMPARE(router.opened, (QStringList{"settings:0", "settings:0"}));
+
+        find(menu, "Retry")->trigger();
+        QCOMPARE(state.refreshGeneration(), 2);
+        clock->advance(1);
+        QTRY_VERIFY(find(menu, QStringLiteral("team/web \u00B7 Fix login")));
+        QVERIFY(!tray.trayIconView()->isSpinning());
+
+        connected = false;
+        tray.scheduleRebuild();
+        QTRY_VERIFY(find(menu, "No Connection"));
+    }
+};
+
+QTEST_MAIN(MenuContentTest)
+#include "MenuContentTest.moc"

@@ -1,0 +1,89 @@
+#include "app/Shell.h"
+#include "CaptureLogSink.h"
+#include "app/MenuAppearance.h"
+#include "state/Preferences.h"
+#include "views/WindowRouter.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+class RecordingRouter : public WindowRouter {
+public:
+    int onboardingOpened = 0;
+    void openOnboarding() override { ++onboardingOpened; }
+};
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trayOrCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("mockData");
+        QTest::newRow("no arguments") << QStringList{} << true << false;
+        QTest::newRow("-mockData") << QStringList{"-mockData"} << true << true;
+        QTest::newRow("-mockData among others")
+            << QStringList{"-platform", "offscreen", "-mockData", "--verbose"} << true << true;
+        QTest::newRow("different letter case is no mock data")
+            << QStringList{"-mockdata"} << true << false;
+        QTest::newRow("double dash is no mock data") << QStringList{"--mockData"} << true << false;
+        QTest::newRow("a command") << QStringList{"list", "--demo"} << false << false;
+        QTest::newRow("help") << QStringList{"--help"} << false << false;
+        QTest::newRow("an unknown word goes to the command line for its usage error")
+            << QStringList{"frobnicate"} << false << false;
+    }
+    void trayOrCommand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, tray);
+        QFETCH(bool, mockData);
+        QCOMPARE(isTrayInvocation(arguments), tray);
+        QCOMPARE(wantsMockData(arguments), mockData);
+    }
+
+    void versionTextFallsBackToUnknown() {
+        QCOMPARE(launchVersionText("1.2.3"), QStringLiteral("1.2.3"));
+        QCOMPARE(launchVersionText(""), QStringLiteral("unknown"));
+        QCOMPARE(launchVersionText(nullptr), QStringLiteral("unknown"));
+    }
+
+    void menuAppearanceOpensOnboardingUntilCompleted() {
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath("q.conf"));
+        RecordingRouter router;
+        {
+            ScopedLogCapture log;
+            menuContentAppeared(preferences, router);
+            QCOMPARE(log->texts("app", LogLevel::Info),
+                     (QStringList{"Menu bar content view appeared",
+                                  "Onboarding not completed, opening onboarding window"}));
+            QCOMPARE(router.onboardingOpened, 1);
+            launchOnboardingCheck(preferences, router);
+            QCOMPARE(router.onboardingOpened, 2);
+        }
+        preferences.setHasCompletedOnboarding(true);
+        ScopedLogCapture log;
+        menuContentAppeared(preferences, router);
+        launchOnboardingCheck(preferences, router);
+        QCOMPARE(log->texts("app", LogLevel::Info), QStringList{"Menu bar content view appeared"});
+        QCOMPARE(router.onboardingOpened, 2);
+    }
+
+    void routerReportsWindowsItDoesNotHave() {
+        ScopedLogCapture log;
+        WindowRouter router;
+        router.openOnboarding();
+        router.openSettings(SettingsTab::accounts);
+        QCOMPARE(log->texts("app", LogLevel::Info),
+                 (QStringList{"Window onboarding is not available in this build",
+                              "Window settings is not available in this build"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ShellTest)
+#include "ShellTest.moc"
