@@ -5,6 +5,7 @@
 #include "app/MenuAppearance.h"
 #include "platform/Log.h"
 #include "services/DemoGitHubService.h"
+#include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
 #include "views/WindowRouter.h"
@@ -49,7 +50,7 @@ QString launchVersionText(const char *version) {
 
 Shell::Shell(const QStringList &arguments, QObject *parent)
     : QObject(parent)
-    , m_preferences(std::make_shared<Preferences>())
+    , m_preferences(AppServices::standard().preferences)
     , m_router(std::make_unique<WindowRouter>()) {
     if (wantsMockData(arguments)) {
         m_ownedState =

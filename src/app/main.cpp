@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/Shell.h"
 #include "platform/Log.h"
+#include "state/AppServices.h"
 #include "state/ServiceFactory.h"
 
 #include <QCoreApplication>
@@ -33,20 +34,23 @@ int runCommand(int argc, char *argv[]) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    auto preferences = std::make_shared<Preferences>();
-    auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
-    auto accounts = std::make_shared<AccountManager>(preferences, vault);
-    const std::shared_ptr<Clock> clock = SystemClock::shared();
-    auto makeClient = [clock](const ProviderAccount &account, const QString &token) {
-        return makeService(account, token, NetworkTransport::shared(), clock);
+    const AppServices &services = AppServices::standard();
+    auto makeClient = [transport = services.transport, clock = services.clock](
+                          const ProviderAccount &account, const QString &token) {
+        return makeService(account, token, transport, clock);
     };
     QFile in;
     in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
-    CommandLineContext context{preferences, clock,
-                               &out,        &err,
-                               accounts,    vault,
-                               makeClient,  NetworkTransport::shared(),
-                               &in,         ::isatty(STDIN_FILENO) == 1};
+    CommandLineContext context{services.preferences,
+                               services.clock,
+                               &out,
+                               &err,
+                               services.accounts,
+                               services.vault,
+                               makeClient,
+                               services.transport,
+                               &in,
+                               ::isatty(STDIN_FILENO) == 1};
     // Start inside the event loop: a command that finishes at once must still end exec().
     QTimer::singleShot(0, &app, [&app, arguments, context]() mutable {
         QCoro::connect(runCommandLine(std::move(arguments), context), &app,

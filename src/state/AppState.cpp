@@ -1,12 +1,11 @@
 #include "state/AppState.h"
 
-#include "accounts/AccountManager.h"
-#include "accounts/TokenVault.h"
 #include "platform/Errors.h"
 #include "platform/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/SecretStore.h"
 #include "services/DemoGitHubService.h"
+#include "state/AppServices.h"
 #include "state/ServiceFactory.h"
 
 #include <QPointer>
@@ -102,18 +101,19 @@ QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> cli
 } // namespace
 
 AppStateDependencies AppStateDependencies::standard() {
-    static const auto preferences = std::make_shared<Preferences>();
-    static const auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
-    static const auto accounts = std::make_shared<AccountManager>(preferences, vault);
-    const std::shared_ptr<Clock> clock = SystemClock::shared();
+    const AppServices &services = AppServices::standard();
+    const std::shared_ptr<AccountManager> accounts = services.accounts;
+    const std::shared_ptr<TokenVault> vault = services.vault;
+    const std::shared_ptr<HttpTransport> transport = services.transport;
+    const std::shared_ptr<Clock> clock = services.clock;
     NetworkMonitor &monitor = NetworkMonitor::shared();
     return AppStateDependencies{
-        preferences,
+        services.preferences,
         clock,
-        [] { return accounts->loadAccounts(); },
-        [](const QString &key) { return vault->getToken(key); },
-        [clock](const ProviderAccount &account, const QString &token) {
-            return quorril::makeService(account, token, NetworkTransport::shared(), clock);
+        [accounts] { return accounts->loadAccounts(); },
+        [vault](const QString &key) { return vault->getToken(key); },
+        [transport, clock](const ProviderAccount &account, const QString &token) {
+            return quorril::makeService(account, token, transport, clock);
         },
         [&monitor] { return monitor.isConnected(); },
     };
