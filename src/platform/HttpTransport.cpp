@@ -1,5 +1,7 @@
 #include "platform/HttpTransport.h"
 
+#include <QCoreApplication>
+
 #include "Version.h"
 #include "platform/UrlLoadingError.h"
 
@@ -152,14 +154,19 @@ bool isTransportFailure(QNetworkReply::NetworkError error) {
 
 } // namespace
 
-NetworkTransport::NetworkTransport() {
-    m_manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+NetworkTransport::NetworkTransport()
+    : m_manager(std::make_unique<QNetworkAccessManager>()) {
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void NetworkTransport::shutDown() {
+    m_manager.reset();
 }
 
 NetworkTransport::~NetworkTransport() = default;
 
 QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, CancellationPtr cancellation) {
-    if (cancellation && cancellation->isCancelled())
+    if ((cancellation && cancellation->isCancelled()) || !m_manager)
         throw UrlLoadingError(UrlLoadingError::Kind::cancelled, QStringLiteral("cancelled"));
 
     QNetworkRequest qtRequest(request.url);
@@ -171,8 +178,8 @@ QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, Cancellation
 
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         request.body.isEmpty()
-            ? m_manager.sendCustomRequest(qtRequest, request.method)
-            : m_manager.sendCustomRequest(qtRequest, request.method, request.body));
+            ? m_manager->sendCustomRequest(qtRequest, request.method)
+            : m_manager->sendCustomRequest(qtRequest, request.method, request.body));
     auto *watch = new ReplyWatch(reply.get(), request.timeoutSeconds, cancellation);
     co_await qCoro(reply.get()).waitForFinished();
     QByteArray body = watch->takeBody();
@@ -192,7 +199,17 @@ QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, Cancellation
 }
 
 std::shared_ptr<NetworkTransport> NetworkTransport::shared() {
-    static const auto transport = std::make_shared<NetworkTransport>();
+    static const auto transport = [] {
+        auto created = std::make_shared<NetworkTransport>();
+        // Static objects die after the application; Qt's connection objects need it alive.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             [weak = std::weak_ptr<NetworkTransport>(created)] {
+                                 if (auto alive = weak.lock())
+                                     alive->shutDown();
+                             });
+        return created;
+    }();
     return transport;
 }
 

@@ -38,11 +38,13 @@ public:
 
     QCoro::Task<HttpResult> send(HttpRequest request, CancellationPtr cancellation) override;
 
-    /// The process-wide transport.
+    /// The process-wide transport. It closes its connections when the application quits, while
+    /// the event loop can still tear them down; later requests fail as cancelled.
     static std::shared_ptr<NetworkTransport> shared();
+    void shutDown();
 
 private:
-    QNetworkAccessManager m_manager;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
 };
 
 } // namespace quorril
