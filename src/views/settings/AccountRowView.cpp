@@ -105,6 +105,7 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
     more->setObjectName(QStringLiteral("accountMenu"));
     more->setAutoRaise(true);
     more->setPopupMode(QToolButton::InstantPopup);
+    more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     more->setIcon(
         QIcon(symbolPixmap(u"ellipsis.circle", 16, textColour(this, TextColour::secondary))));
     more->setToolTip(QStringLiteral("More"));
