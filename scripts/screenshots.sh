@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
-# (trayer), one shot not grouped and one grouped by repository, into docs/screenshots/.
+# (trayer), one shot not grouped and one grouped by repository, and each tab of the settings
+# window with sample accounts, into docs/screenshots/. The settings shots need the tests built.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,4 +57,6 @@ shoot() {
 
 shoot menu-by-date false
 shoot menu-by-repository true
+# The settings window, one shot per tab, drawn by a test-only program.
+"$build/tests/views/settings/quorril_settings_preview" "$out"
 echo "Screenshots written to $out"

@@ -8,6 +8,7 @@
 #include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
+#include "views/Symbols.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
@@ -50,8 +51,7 @@ QString launchVersionText(const char *version) {
 
 Shell::Shell(const QStringList &arguments, QObject *parent)
     : QObject(parent)
-    , m_preferences(AppServices::standard().preferences)
-    , m_router(std::make_unique<WindowRouter>()) {
+    , m_preferences(AppServices::standard().preferences) {
     if (wantsMockData(arguments)) {
         m_ownedState =
             std::make_unique<AppState>(AppStateDependencies::standard(),
@@ -60,6 +60,7 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     } else {
         m_state = &AppState::shared();
     }
+    m_router = std::make_unique<WindowRouter>(SettingsServices::standard(*m_state));
     Log::category(u"app").log("Quorril app launching - version %s", launchVersionText(kVersion));
 
     NetworkMonitor &monitor = NetworkMonitor::shared();
@@ -87,6 +88,8 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Quorril"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The windows and the About tab show it.
+    QApplication::setWindowIcon(symbolIcon(u"arrow.trianglehead.pull"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);

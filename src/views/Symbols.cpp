@@ -29,6 +29,17 @@ constexpr std::array kSymbols{
     SymbolRow{"safari", "internet-web-browser", "browser"},
     SymbolRow{"doc.on.doc", "edit-copy", "copy"},
     SymbolRow{"gear", "preferences-system", "settings"},
+    SymbolRow{"person.2.fill", "system-users", "people"},
+    SymbolRow{"gearshape.fill", "preferences-system", "settings"},
+    SymbolRow{"rectangle.3.group.fill", "", "display"},
+    SymbolRow{"slider.horizontal.3", "", "sliders"},
+    SymbolRow{"info.circle.fill", "help-about", "info"},
+    SymbolRow{"plus", "list-add", "plus"},
+    SymbolRow{"chevron.left.forwardslash.chevron.right", "", "code"},
+    SymbolRow{"arrow.triangle.branch", "", "branch"},
+    SymbolRow{"cup.and.saucer", "", "cup"},
+    SymbolRow{"cup.and.saucer.fill", "", "cup-filled"},
+    SymbolRow{"ellipsis.circle", "", "ellipsis"},
 };
 
 const SymbolRow *findSymbol(QStringView symbol) {

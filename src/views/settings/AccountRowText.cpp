@@ -1,0 +1,60 @@
+#include "views/settings/AccountRowText.h"
+
+namespace quorril {
+
+QString providerSymbol(GitProvider provider) {
+    switch (provider) {
+    case GitProvider::github:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case GitProvider::gitlab:
+        return QStringLiteral("arrow.triangle.branch");
+    case GitProvider::gitea:
+        break;
+    }
+    return QStringLiteral("cup.and.saucer");
+}
+
+bool showsBaseUrl(const ProviderAccount &account) {
+    if (account.provider == GitProvider::gitea)
+        return true;
+    return account.baseURL != defaultBaseURL(account.provider);
+}
+
+AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
+                                    const QDateTime &now) {
+    if (!isEnabled)
+        return {};
+    switch (status.kind) {
+    case AccountStatus::Kind::success:
+        return {AccountStatusLine::Kind::lastFetch,
+                QStringLiteral("Last: ") + relativeTimeText(status.lastFetch, now)};
+    case AccountStatus::Kind::error:
+        return {AccountStatusLine::Kind::error, status.error};
+    case AccountStatus::Kind::loading:
+        return {AccountStatusLine::Kind::fetching, QStringLiteral("Fetching...")};
+    case AccountStatus::Kind::unknown:
+        break;
+    }
+    return {};
+}
+
+QString relativeTimeText(const QDateTime &then, const QDateTime &now) {
+    const qint64 seconds = then.secsTo(now);
+    const auto count = [](qint64 n, const char *unit) {
+        return n == 1 ? QStringLiteral("1 %1 ago").arg(QLatin1String(unit))
+                      : QStringLiteral("%1 %2s ago").arg(n).arg(QLatin1String(unit));
+    };
+    if (seconds < 60)
+        return QStringLiteral("just now");
+    if (seconds < 3600)
+        return count(seconds / 60, "minute");
+    if (seconds < 86400)
+        return count(seconds / 3600, "hour");
+    return count(seconds / 86400, "day");
+}
+
+QString deleteConfirmationTitle(const QString &accountName) {
+    return QStringLiteral("Delete ") + accountName + QStringLiteral("?");
+}
+
+} // namespace quorril

@@ -1,0 +1,23 @@
+#include "views/settings/AccountsSettingsTab.h"
+
+#include "views/settings/AccountsListView.h"
+#include "views/settings/FormSection.h"
+
+#include <QVBoxLayout>
+
+namespace quorril {
+
+AccountsSettingsTab::AccountsSettingsTab(SettingsServices services, QWidget *parent)
+    : QWidget(parent) {
+    auto *page = new FormPage(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    FormSection *section = page->addSection(
+        QStringLiteral("Accounts"), QStringLiteral("Configure your Git service accounts to track "
+                                                   "pull requests across multiple providers."));
+    m_list = new AccountsListView(std::move(services), section);
+    section->content()->addWidget(m_list);
+}
+
+} // namespace quorril

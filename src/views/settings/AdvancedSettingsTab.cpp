@@ -1,0 +1,39 @@
+#include "views/settings/AdvancedSettingsTab.h"
+
+#include "state/AppState.h"
+#include "views/settings/FormSection.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace quorril {
+
+AdvancedSettingsTab::AdvancedSettingsTab(SettingsServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services)) {
+    auto *page = new FormPage(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    FormSection *preview = page->addSection(
+        QStringLiteral("Preview"),
+        QStringLiteral("Enable demo mode to preview the app with sample pull requests. No account "
+                       "configuration required. Perfect for screenshots and app store reviews."));
+    m_demoMode = new QCheckBox(QStringLiteral("Demo Mode"), preview);
+    preview->content()->addWidget(m_demoMode);
+
+    connect(m_demoMode, &QCheckBox::clicked, this,
+            [this](bool on) { m_services.state->setDemoMode(on); });
+    connect(m_services.state, &AppState::isDemoModeChanged, this,
+            &AdvancedSettingsTab::showDemoMode);
+    showDemoMode();
+}
+
+void AdvancedSettingsTab::showDemoMode() {
+    const QSignalBlocker block(m_demoMode);
+    m_demoMode->setChecked(m_services.state->isDemoMode());
+}
+
+} // namespace quorril

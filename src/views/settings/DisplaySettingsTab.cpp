@@ -1,0 +1,106 @@
+#include "views/settings/DisplaySettingsTab.h"
+
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "state/AppState.h"
+#include "views/settings/FormSection.h"
+#include "views/settings/TextStyle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace quorril {
+
+namespace {
+
+/// Runs a refresh nobody waits for.
+QCoro::Task<void> detached(QCoro::Task<void> task) {
+    try {
+        co_await task;
+    } catch (const std::exception &error) {
+        Log::category(u"error").error("Refresh task error: %s", errorDescription(error));
+    }
+}
+
+} // namespace
+
+DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services)) {
+    auto *page = new FormPage(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    FormSection *sorting = page->addSection(
+        QStringLiteral("Sorting"),
+        QStringLiteral("Pull requests are sorted by their last updated date. Choose whether to "
+                       "show the newest or oldest PRs first."));
+    m_sortNewestFirst = new QCheckBox(QStringLiteral("Sort Newest First"), sorting);
+    sorting->content()->addWidget(m_sortNewestFirst);
+
+    FormSection *filtering = page->addSection(
+        QStringLiteral("Filtering"),
+        QStringLiteral("Hide draft PRs and exclude PRs with specific labels. Enter comma-separated "
+                       "label names (case-insensitive). Supported by GitHub, GitLab, and Gitea."));
+    m_hideDrafts = new QCheckBox(QStringLiteral("Hide Draft PRs"), filtering);
+    filtering->content()->addWidget(m_hideDrafts);
+    auto *labelsGroup = new QVBoxLayout;
+    labelsGroup->setSpacing(8);
+    auto *labelsTitle = new QLabel(QStringLiteral("Exclude Labels:"), filtering);
+    setTextFont(labelsTitle, TextFont::subheadline);
+    m_excludedLabels = new QLineEdit(filtering);
+    m_excludedLabels->setPlaceholderText(QStringLiteral("bug, wontfix, dependencies"));
+    labelsTitle->setBuddy(m_excludedLabels);
+    labelsGroup->addWidget(labelsTitle);
+    labelsGroup->addWidget(m_excludedLabels);
+    filtering->content()->addLayout(labelsGroup);
+
+    FormSection *grouping = page->addSection(
+        QStringLiteral("Grouping"), QStringLiteral("Organize pull requests by repository name for "
+                                                   "easier navigation across multiple projects."));
+    m_groupByRepo = new QCheckBox(QStringLiteral("Group by Repository"), grouping);
+    grouping->content()->addWidget(m_groupByRepo);
+
+    // clicked and textEdited come from the user only, never from showing stored values.
+    connect(m_sortNewestFirst, &QCheckBox::clicked, this, [this](bool on) {
+        m_services.preferences->setSortNewestFirst(on);
+        startRefresh();
+    });
+    connect(m_hideDrafts, &QCheckBox::clicked, this, [this](bool on) {
+        m_services.preferences->setFilterDrafts(on);
+        startRefresh();
+    });
+    connect(m_excludedLabels, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_services.preferences->setExcludedLabels(text); });
+    connect(m_excludedLabels, &QLineEdit::returnPressed, this, &DisplaySettingsTab::startRefresh);
+    connect(m_groupByRepo, &QCheckBox::clicked, this, [this](bool on) {
+        m_services.preferences->setGroupByRepo(on);
+        m_services.state->regroup();
+    });
+    showStoredValues();
+}
+
+void DisplaySettingsTab::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    showStoredValues();
+}
+
+void DisplaySettingsTab::showStoredValues() {
+    const Preferences &preferences = *m_services.preferences;
+    m_sortNewestFirst->setChecked(preferences.sortNewestFirst());
+    m_hideDrafts->setChecked(preferences.filterDrafts());
+    m_groupByRepo->setChecked(preferences.groupByRepo());
+    const QString labels = preferences.excludedLabels();
+    if (m_excludedLabels->text() != labels)
+        m_excludedLabels->setText(labels);
+}
+
+void DisplaySettingsTab::startRefresh() {
+    detached(m_services.state->manualRefresh());
+}
+
+} // namespace quorril

@@ -1,0 +1,82 @@
+#include "views/settings/GeneralSettingsTab.h"
+
+#include "state/AppState.h"
+#include "state/LaunchAtLoginManager.h"
+#include "views/settings/FormSection.h"
+#include "views/settings/RefreshIntervalChoices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace quorril {
+
+GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *parent)
+    : QWidget(parent)
+    , m_services(std::move(services)) {
+    auto *page = new FormPage(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+
+    FormSection *startup = page->addSection(
+        QStringLiteral("Startup"),
+        QStringLiteral("Automatically start Quorril when you log in to your computer."));
+    m_launchAtLogin = new QCheckBox(QStringLiteral("Launch at Login"), startup);
+    startup->content()->addWidget(m_launchAtLogin);
+
+    FormSection *updates =
+        page->addSection(QStringLiteral("Updates"),
+                         QStringLiteral("How often the app checks for new pull requests. "
+                                        "More frequent updates may impact battery life."));
+    auto *row = new QFormLayout;
+    m_refreshInterval = new QComboBox(updates);
+    row->addRow(QStringLiteral("Refresh Interval"), m_refreshInterval);
+    updates->content()->addLayout(row);
+
+    // clicked and activated come from the user only, never from showing stored values.
+    connect(m_launchAtLogin, &QCheckBox::clicked, this, [this] {
+        // The switch asks for a toggle; what it shows afterwards is the login item's real state.
+        m_services.launchAtLogin->toggleLaunchAtLogin();
+        showLaunchAtLogin();
+    });
+    connect(m_services.launchAtLogin, &LaunchAtLoginManager::launchAtLoginChanged, this,
+            &GeneralSettingsTab::showLaunchAtLogin);
+    connect(m_refreshInterval, &QComboBox::activated, this,
+            &GeneralSettingsTab::chooseRefreshInterval);
+    showLaunchAtLogin();
+    showRefreshInterval();
+}
+
+void GeneralSettingsTab::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    showLaunchAtLogin();
+    showRefreshInterval();
+}
+
+void GeneralSettingsTab::showLaunchAtLogin() {
+    const QSignalBlocker block(m_launchAtLogin);
+    m_launchAtLogin->setChecked(m_services.launchAtLogin->isLaunchAtLoginEnabled());
+}
+
+void GeneralSettingsTab::showRefreshInterval() {
+    const double stored = m_services.preferences->refreshInterval();
+    const QList<RefreshIntervalChoice> choices = refreshIntervalChoices(stored);
+    const QSignalBlocker block(m_refreshInterval);
+    m_refreshInterval->clear();
+    for (const RefreshIntervalChoice &choice : choices)
+        m_refreshInterval->addItem(choice.label, choice.seconds);
+    m_refreshInterval->setCurrentIndex(int(refreshIntervalIndex(choices, stored)));
+}
+
+void GeneralSettingsTab::chooseRefreshInterval(int index) {
+    const double seconds = m_refreshInterval->itemData(index).toDouble();
+    if (seconds == m_services.preferences->refreshInterval())
+        return;
+    m_services.preferences->setRefreshInterval(seconds);
+    m_services.state->restartRefreshTimer();
+}
+
+} // namespace quorril
