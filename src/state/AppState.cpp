@@ -367,6 +367,10 @@ QCoro::Task<void> AppState::manualRefresh() {
     co_await refresh();
 }
 
+void AppState::startManualRefresh() {
+    runDetached(manualRefresh());
+}
+
 void AppState::setDemoMode(bool on) {
     appLog().info("Demo mode set to: %{bool}d", on);
     if (m_isDemoMode != on) {

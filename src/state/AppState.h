@@ -59,6 +59,8 @@ public:
     /// One refresh run; supersedes a running one. Completes when this run has finished.
     QCoro::Task<void> refresh();
     QCoro::Task<void> manualRefresh();
+    /// Starts `manualRefresh` and returns at once: what the views' refresh actions do.
+    void startManualRefresh();
     void setDemoMode(bool on);
     void reloadAccounts();
     void regroup();

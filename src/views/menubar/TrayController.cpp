@@ -13,19 +13,6 @@
 
 namespace quorril {
 
-namespace {
-
-/// Runs a refresh nobody waits for.
-QCoro::Task<void> detached(QCoro::Task<void> task) {
-    try {
-        co_await task;
-    } catch (const std::exception &error) {
-        Log::category(u"error").error("Refresh task error: %s", errorDescription(error));
-    }
-}
-
-} // namespace
-
 MenuContentInputs menuContentInputs(const AppState &state, bool isConnected) {
     return MenuContentInputs{state.refreshState(), state.hasEnabledAccounts(),
                              state.accountErrorSummary(), isConnected};
@@ -47,7 +34,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     , m_icon(new TrayIconView(m_menu.get(), this)) {
     QPointer<WindowRouter> routerGuard(&router);
     AppState *statePointer = &state;
-    m_actions.refresh = [statePointer] { detached(statePointer->manualRefresh()); };
+    m_actions.refresh = [statePointer] { statePointer->startManualRefresh(); };
     m_actions.configureToken = [routerGuard] {
         if (routerGuard)
             routerGuard->openSettings(SettingsTab::accounts);

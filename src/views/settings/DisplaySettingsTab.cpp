@@ -14,19 +14,6 @@
 
 namespace quorril {
 
-namespace {
-
-/// Runs a refresh nobody waits for.
-QCoro::Task<void> detached(QCoro::Task<void> task) {
-    try {
-        co_await task;
-    } catch (const std::exception &error) {
-        Log::category(u"error").error("Refresh task error: %s", errorDescription(error));
-    }
-}
-
-} // namespace
-
 DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services)) {
@@ -100,7 +87,7 @@ void DisplaySettingsTab::showStoredValues() {
 }
 
 void DisplaySettingsTab::startRefresh() {
-    detached(m_services.state->manualRefresh());
+    m_services.state->startManualRefresh();
 }
 
 } // namespace quorril
