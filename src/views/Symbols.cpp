@@ -29,6 +29,10 @@ constexpr std::array kSymbols{
     SymbolRow{"safari", "internet-web-browser", "browser"},
     SymbolRow{"doc.on.doc", "edit-copy", "copy"},
     SymbolRow{"gear", "preferences-system", "settings"},
+    // Provider icons of the account form and the first-run window.
+    SymbolRow{"chevron.left.forwardslash.chevron.right", "", "code"},
+    SymbolRow{"arrow.triangle.branch", "", "branch"},
+    SymbolRow{"cup.and.saucer", "", "cup"},
 };
 
 const SymbolRow *findSymbol(QStringView symbol) {
