@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
-# (trayer), one shot not grouped and one grouped by repository, into docs/screenshots/.
+# (trayer), one shot not grouped and one grouped by repository, then the account form for each
+# provider and the first-run window, into docs/screenshots/.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,4 +57,7 @@ shoot() {
 
 shoot menu-by-date false
 shoot menu-by-repository true
+
+# The account form for each provider and the first-run window, from a test-only program.
+"$build/tests/views/quorril_window_gallery" "$out" >/dev/null
 echo "Screenshots written to $out"
