@@ -1,6 +1,6 @@
 #include "app/AddAccountCommand.h"
 
-#include "accounts/KeychainError.h"
+#include "accounts/AccountSaving.h"
 #include "accounts/TokenValidation.h"
 
 #include <QIODevice>
@@ -11,8 +11,6 @@
 namespace quorril {
 
 namespace {
-
-const char *const kFallbackMessage = "Invalid token or server URL. Please check and try again.";
 
 struct AddOptions {
     std::optional<QString> provider;
@@ -153,18 +151,13 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     auto validating = validateToken(*provider, baseURL, token, ctx.transport, ctx.clock);
     const TokenValidation verdict = co_await std::move(validating);
     if (!verdict.isValid)
-        co_return failure(ctx, verdict.message.value_or(QLatin1String(kFallbackMessage)));
+        co_return failure(ctx, tokenRefusedMessage(verdict.message));
 
-    const ProviderAccount account{QUuid::createUuid(), *provider, *options.name, baseURL, true};
-    std::optional<QString> saveFailure;
-    try {
-        ctx.vault->saveToken(token, tokenKey(account.id));
-    } catch (const KeychainError &error) {
-        saveFailure = QStringLiteral("Failed to save token: ") + error.description();
-    }
+    const ProviderAccount account = accountToStore(*provider, *options.name, baseURL, std::nullopt);
+    const std::optional<QString> saveFailure =
+        storeAccount(account, token, false, *ctx.vault, *ctx.accounts);
     if (saveFailure)
         co_return failure(ctx, *saveFailure);
-    ctx.accounts->addAccount(account);
 
     *ctx.out << "Added " << accountLabel(account) << ' ' << canonicalIdText(account.id) << '\n';
     ctx.out->flush();

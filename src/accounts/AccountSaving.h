@@ -1,0 +1,33 @@
+#pragma once
+
+#include "accounts/AccountManager.h"
+#include "accounts/TokenVault.h"
+#include "models/ProviderAccount.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quorril {
+
+/// Shown when a token is refused without a message of its own.
+inline constexpr const char *kTokenRefusedFallback =
+    "Invalid token or server URL. Please check and try again.";
+
+/// The validation's own message, or the fallback when it gave none.
+QString tokenRefusedMessage(const std::optional<QString> &validationMessage);
+
+/// The record to store for what was entered: an edit keeps the existing id and enabled flag,
+/// a new account gets a fresh id and starts enabled. An empty base URL stands for the
+/// provider's default; any other is kept as typed.
+ProviderAccount accountToStore(GitProvider provider, const QString &name, const QString &baseURL,
+                               const std::optional<ProviderAccount> &existing);
+
+/// Stores the token, then adds the record (or replaces the one with its id). The token goes
+/// first so that a record never exists without its token. Yields the message to show when the
+/// token cannot be stored; the record list is then left untouched.
+std::optional<QString> storeAccount(const ProviderAccount &account, const QString &token,
+                                    bool replacesExisting, const TokenVault &vault,
+                                    const AccountManager &accounts);
+
+} // namespace quorril

@@ -1,0 +1,121 @@
+#include "views/onboarding/ProviderCard.h"
+
+#include "views/Symbols.h"
+#include "views/TextRoles.h"
+#include "views/TintedIcon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorril {
+
+namespace {
+constexpr int kIconSize = 22;
+constexpr int kCheckSize = 18;
+} // namespace
+
+QString providerSymbol(GitProvider provider) {
+    switch (provider) {
+    case GitProvider::github:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case GitProvider::gitlab:
+        return QStringLiteral("arrow.triangle.branch");
+    case GitProvider::gitea:
+        return QStringLiteral("cup.and.saucer");
+    }
+    return {};
+}
+
+ProviderCard::ProviderCard(GitProvider provider, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_provider(provider) {
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setText(displayName(provider));
+    setAccessibleName(displayName(provider));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(16);
+    row->setContentsMargins(12, 12, 12, 12);
+    m_icon = new QLabel(this);
+    m_icon->setFixedWidth(30);
+    m_icon->setAlignment(Qt::AlignCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    m_name = new QLabel(displayName(provider), this);
+    m_name->setObjectName(QStringLiteral("providerName"));
+    applyTextRole(m_name, TextRole::headline);
+    texts->addWidget(m_name);
+    if (provider == GitProvider::gitea) {
+        m_detail = new QLabel(QStringLiteral("Self-hosted"), this);
+        m_detail->setObjectName(QStringLiteral("providerDetail"));
+        applyTextRole(m_detail, TextRole::caption);
+        texts->addWidget(m_detail);
+    }
+    m_check = new QLabel(this);
+    m_check->setObjectName(QStringLiteral("checkMark"));
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    row->addLayout(texts);
+    row->addStretch();
+    row->addWidget(m_check, 0, Qt::AlignVCenter);
+    // The whole card is the hit area.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    connect(this, &QAbstractButton::toggled, this, [this] { render(); });
+    render();
+}
+
+void ProviderCard::render() {
+    const bool selected = isChecked();
+    const QColor primary = palette().color(QPalette::WindowText);
+    const QColor text = selected ? QColor(Qt::white) : primary;
+    const qreal ratio = devicePixelRatioF();
+    m_icon->setPixmap(tintedPixmap(symbolIcon(providerSymbol(m_provider)), kIconSize, text, ratio));
+    setTextColor(m_name, text);
+    if (m_detail) {
+        QColor detail(Qt::white);
+        detail.setAlphaF(0.8);
+        setTextColor(m_detail, selected ? detail : secondaryTextColor(palette()));
+    }
+    m_check->setVisible(selected);
+    if (selected)
+        m_check->setPixmap(
+            tintedPixmap(symbolIcon(u"checkmark.circle.fill"), kCheckSize, Qt::white, ratio));
+    update();
+}
+
+void ProviderCard::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 8, 8);
+    if (isChecked()) {
+        painter.fillPath(outline, palette().color(QPalette::Highlight));
+        return;
+    }
+    painter.fillPath(outline, palette().color(QPalette::Button));
+    QColor border(Qt::gray);
+    border.setAlphaF(0.3);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(outline);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter.drawRoundedRect(card.adjusted(1, 1, -1, -1), 7, 7);
+    }
+}
+
+void ProviderCard::changeEvent(QEvent *event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        render();
+}
+
+} // namespace quorril

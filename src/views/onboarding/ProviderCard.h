@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/GitProvider.h"
+
+#include <QAbstractButton>
+
+class QLabel;
+
+namespace quorril {
+
+/// The symbol that stands for a provider wherever it is shown.
+QString providerSymbol(GitProvider provider);
+
+/// One selectable provider on the first-run screen: icon, name, and for Gitea "Self-hosted";
+/// the selected card is filled with the accent colour and carries a check mark.
+class ProviderCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ProviderCard(GitProvider provider, QWidget *parent = nullptr);
+
+    GitProvider provider() const { return m_provider; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void render();
+
+    GitProvider m_provider;
+    QLabel *m_icon = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_detail = nullptr;
+    QLabel *m_check = nullptr;
+};
+
+} // namespace quorril

@@ -1,0 +1,69 @@
+// Shows the account form for each provider and the first-run window, and saves a picture of
+// each into the folder given, for the screenshots in the documentation.
+#include "VirtualClock.h"
+#include "platform/SecretStore.h"
+#include "state/AppState.h"
+#include "views/accountform/AccountFormDialog.h"
+#include "views/onboarding/OnboardingWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace quorril;
+
+namespace {
+
+bool save(QWidget *window, const QString &path) {
+    window->show();
+    QTest::qWait(300);
+    const bool saved = window->grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: quorril_window_gallery OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir out(arguments[1]);
+    QTemporaryDir dir;
+    auto preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("q.conf")));
+    auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
+    auto accounts = std::make_shared<AccountManager>(preferences, vault);
+    const AppServices services{preferences, vault, accounts, std::make_shared<NetworkTransport>(),
+                               std::make_shared<test::VirtualClock>()};
+    AppState state(AppStateDependencies{preferences, services.clock,
+                                        [] { return QList<ProviderAccount>{}; },
+                                        [](const QString &) { return std::nullopt; },
+                                        [](const ProviderAccount &, const QString &) {
+                                            return std::shared_ptr<GitServiceProtocol>();
+                                        },
+                                        [] { return true; }},
+                   nullptr, nullptr, false);
+
+    bool ok = true;
+    for (GitProvider provider : allGitProviders()) {
+        auto *form = new AccountFormDialog(provider, false, services, state);
+        if (provider == GitProvider::gitea)
+            form->findChild<QLineEdit *>(QStringLiteral("serverField"))
+                ->setText(QStringLiteral("https://gitea.example.com/api/v1"));
+        ok &= save(form,
+                   out.filePath(
+                       QStringLiteral("account-form-%1.png").arg(displayName(provider).toLower())));
+        form->close();
+    }
+    auto *onboarding = new OnboardingWindow(services, state);
+    ok &= save(onboarding, out.filePath(QStringLiteral("first-run.png")));
+    onboarding->close();
+    QCoreApplication::processEvents();
+    return ok ? 0 : 1;
+}
