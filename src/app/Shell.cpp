@@ -60,7 +60,8 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     } else {
         m_state = &AppState::shared();
     }
-    m_router = std::make_unique<WindowRouter>(SettingsServices::standard(*m_state));
+    m_router = std::make_unique<WindowRouter>(SettingsServices::standard(*m_state),
+                                              AppServices::standard());
     Log::category(u"app").log("Quorril app launching - version %s", launchVersionText(kVersion));
 
     NetworkMonitor &monitor = NetworkMonitor::shared();

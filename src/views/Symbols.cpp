@@ -73,4 +73,16 @@ QIcon symbolIcon(QStringView symbol) {
     return themeName.isEmpty() ? ours : QIcon::fromTheme(themeName, ours);
 }
 
+QString providerSymbol(GitProvider provider) {
+    switch (provider) {
+    case GitProvider::github:
+        return QStringLiteral("chevron.left.forwardslash.chevron.right");
+    case GitProvider::gitlab:
+        return QStringLiteral("arrow.triangle.branch");
+    case GitProvider::gitea:
+        return QStringLiteral("cup.and.saucer");
+    }
+    return {};
+}
+
 } // namespace quorril

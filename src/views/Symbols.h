@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/GitProvider.h"
+
 #include <QIcon>
 #include <QString>
 #include <QStringView>
@@ -14,5 +16,8 @@ QString symbolThemeName(QStringView symbol);
 
 /// The icon of a symbol: the desktop's theme icon when it has one, else our own drawing.
 QIcon symbolIcon(QStringView symbol);
+
+/// The symbol that stands for a provider in lists, menus and cards.
+QString providerSymbol(GitProvider provider);
 
 } // namespace quorril

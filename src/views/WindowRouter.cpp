@@ -1,6 +1,8 @@
 #include "views/WindowRouter.h"
 
 #include "platform/Log.h"
+#include "views/accountform/AccountFormDialog.h"
+#include "views/onboarding/OnboardingWindow.h"
 #include "views/settings/SettingsView.h"
 
 #include <QGuiApplication>
@@ -11,12 +13,18 @@ namespace quorril {
 WindowRouter::WindowRouter(QObject *parent)
     : QObject(parent) {}
 
-WindowRouter::WindowRouter(SettingsServices settings, QObject *parent)
+WindowRouter::WindowRouter(SettingsServices settings, AppServices services, QObject *parent)
     : QObject(parent)
-    , m_settingsServices(std::move(settings)) {}
+    , m_settingsServices(std::move(settings))
+    , m_services(std::move(services)) {}
 
 WindowRouter::~WindowRouter() {
+    delete m_onboarding;
     delete m_settings;
+}
+
+OnboardingWindow *WindowRouter::onboardingWindow() const {
+    return m_onboarding;
 }
 
 SettingsView *WindowRouter::settingsView() const {
@@ -24,7 +32,35 @@ SettingsView *WindowRouter::settingsView() const {
 }
 
 void WindowRouter::openOnboarding() {
-    Log::category(u"app").info("Window %s is not available in this build", "onboarding");
+    if (!m_services || !m_settingsServices) {
+        Log::category(u"app").info("Window %s is not available in this build", "onboarding");
+        return;
+    }
+    // The window deletes itself when closed; a new request starts afresh.
+    if (!m_onboarding)
+        m_onboarding = new OnboardingWindow(*m_services, *m_settingsServices->state);
+    m_onboarding->show();
+    m_onboarding->raise();
+    m_onboarding->activateWindow();
+}
+
+void WindowRouter::openAccountForm(GitProvider provider) {
+    if (!m_services || !m_settings)
+        return;
+    showForm(new AccountFormDialog(provider, false, *m_services, *m_settingsServices->state,
+                                   m_settings));
+}
+
+void WindowRouter::openAccountForm(const ProviderAccount &account) {
+    if (!m_services || !m_settings)
+        return;
+    showForm(new AccountFormDialog(account, *m_services, *m_settingsServices->state, m_settings));
+}
+
+void WindowRouter::showForm(AccountFormDialog *form) {
+    form->open();
+    form->raise();
+    form->activateWindow();
 }
 
 void WindowRouter::openSettings(SettingsTab tab) {
@@ -40,6 +76,10 @@ void WindowRouter::openSettings(SettingsTab tab) {
             frame.moveCenter(screen->availableGeometry().center());
             m_settings->move(frame.topLeft());
         }
+        connect(m_settings, &SettingsView::addAccountRequested, this,
+                [this](GitProvider provider) { openAccountForm(provider); });
+        connect(m_settings, &SettingsView::editAccountRequested, this,
+                [this](const ProviderAccount &account) { openAccountForm(account); });
         Q_EMIT settingsViewCreated(m_settings);
     }
     m_settings->selectTab(tab);

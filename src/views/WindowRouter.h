@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ProviderAccount.h"
+#include "state/AppServices.h"
 #include "views/settings/SettingsServices.h"
 #include "views/settings/SettingsTab.h"
 
@@ -10,6 +12,8 @@
 
 namespace quorril {
 
+class AccountFormDialog;
+class OnboardingWindow;
 class SettingsView;
 
 /// Opens, raises and closes the application's windows by identifier, so views never hold each
@@ -19,8 +23,8 @@ class WindowRouter : public QObject {
 public:
     /// A router without windows: every request is reported as unavailable.
     explicit WindowRouter(QObject *parent = nullptr);
-    /// A router whose settings window works with these services.
-    explicit WindowRouter(SettingsServices settings, QObject *parent = nullptr);
+    /// A router whose windows work with these services.
+    WindowRouter(SettingsServices settings, AppServices services, QObject *parent = nullptr);
     ~WindowRouter() override;
 
     /// The first-run window, identifier "onboarding".
@@ -30,14 +34,24 @@ public:
 
     /// The settings window once it has been opened; null before.
     SettingsView *settingsView() const;
+    /// The first-run window while it is open; null otherwise.
+    OnboardingWindow *onboardingWindow() const;
+    /// The add-account form (window-modal over the settings window).
+    void openAccountForm(GitProvider provider);
+    /// The edit form of an account.
+    void openAccountForm(const ProviderAccount &account);
 
 Q_SIGNALS:
     /// A new settings window exists, for connecting its requests.
     void settingsViewCreated(quorril::SettingsView *view);
 
 private:
+    void showForm(AccountFormDialog *form);
+
     std::optional<SettingsServices> m_settingsServices;
+    std::optional<AppServices> m_services;
     QPointer<SettingsView> m_settings;
+    QPointer<OnboardingWindow> m_onboarding;
 };
 
 } // namespace quorril

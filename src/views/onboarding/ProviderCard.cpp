@@ -18,18 +18,6 @@ constexpr int kIconSize = 22;
 constexpr int kCheckSize = 18;
 } // namespace
 
-QString providerSymbol(GitProvider provider) {
-    switch (provider) {
-    case GitProvider::github:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case GitProvider::gitlab:
-        return QStringLiteral("arrow.triangle.branch");
-    case GitProvider::gitea:
-        return QStringLiteral("cup.and.saucer");
-    }
-    return {};
-}
-
 ProviderCard::ProviderCard(GitProvider provider, QWidget *parent)
     : QAbstractButton(parent)
     , m_provider(provider) {

@@ -8,9 +8,6 @@ class QLabel;
 
 namespace quorril {
 
-/// The symbol that stands for a provider wherever it is shown.
-QString providerSymbol(GitProvider provider);
-
 /// One selectable provider on the first-run screen: icon, name, and for Gitea "Self-hosted";
 /// the selected card is filled with the accent colour and carries a check mark.
 class ProviderCard : public QAbstractButton {

@@ -2,18 +2,6 @@
 
 namespace quorril {
 
-QString providerSymbol(GitProvider provider) {
-    switch (provider) {
-    case GitProvider::github:
-        return QStringLiteral("chevron.left.forwardslash.chevron.right");
-    case GitProvider::gitlab:
-        return QStringLiteral("arrow.triangle.branch");
-    case GitProvider::gitea:
-        break;
-    }
-    return QStringLiteral("cup.and.saucer");
-}
-
 bool showsBaseUrl(const ProviderAccount &account) {
     if (account.provider == GitProvider::gitea)
         return true;

@@ -8,9 +8,6 @@
 
 namespace quorril {
 
-/// The symbol of a provider, in the "Add Account" menu and on an account's row.
-QString providerSymbol(GitProvider provider);
-
 /// Whether the row shows the base URL: always for Gitea, otherwise only when it differs from
 /// the provider's public address.
 bool showsBaseUrl(const ProviderAccount &account);

@@ -61,6 +61,9 @@ AccountsListView::AccountsListView(SettingsServices services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
     , m_ticker(new QTimer(this)) {
+    // The account form and the command line change accounts too; the state reloads them.
+    connect(m_services.state, &AppState::accountsChanged, this,
+            [this] { showAccounts(m_services.state->accounts()); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);

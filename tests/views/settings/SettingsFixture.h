@@ -2,7 +2,9 @@
 
 #include "VirtualClock.h"
 #include "accounts/AccountManager.h"
+#include "platform/HttpTransport.h"
 #include "services/GitServiceError.h"
+#include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/LaunchAtLoginManager.h"
 #include "views/settings/SettingsServices.h"
@@ -97,6 +99,10 @@ public:
             accounts,       vault,
             &launchAtLogin, clock,
             supportAddress, [this](const QUrl &url) { openedUrls.append(url); }};
+    }
+
+    AppServices appServices() {
+        return AppServices{preferences, vault, accounts, NetworkTransport::shared(), clock};
     }
 
     QTemporaryDir dir;

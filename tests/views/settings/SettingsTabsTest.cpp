@@ -3,6 +3,8 @@
 #include "Version.h"
 #include "views/Symbols.h"
 #include "views/WindowRouter.h"
+#include "views/accountform/AccountFormDialog.h"
+#include "views/onboarding/OnboardingWindow.h"
 #include "views/settings/AboutSettingsTab.h"
 #include "views/settings/AdvancedSettingsTab.h"
 #include "views/settings/DisplaySettingsTab.h"
@@ -87,7 +89,7 @@ private Q_SLOTS:
 
     void routerKeepsOneWindowAndShowsTheAskedTab() {
         SettingsFixture f;
-        WindowRouter router(f.services());
+        WindowRouter router(f.services(), f.appServices());
         QCOMPARE(router.settingsView(), nullptr);
         router.openSettings(SettingsTab::general);
         SettingsView *view = router.settingsView();
@@ -104,6 +106,28 @@ private Q_SLOTS:
         QVERIFY(view->isVisible());
         QCOMPARE(view->currentTab(), SettingsTab::about);
         QVERIFY(QTest::qWaitForWindowActive(view));
+    }
+
+    void routerOpensTheFormsAndTheFirstRunWindow() {
+        SettingsFixture f;
+        WindowRouter router(f.services(), f.appServices());
+        router.openSettings(SettingsTab::accounts);
+        SettingsView *view = router.settingsView();
+        Q_EMIT view->addAccountRequested(GitProvider::gitea);
+        auto *form = view->findChild<AccountFormDialog *>();
+        QVERIFY(form);
+        QTRY_VERIFY(form->isVisible());
+        QCOMPARE(form->windowModality(), Qt::WindowModal);
+        form->reject();
+
+        QCOMPARE(router.onboardingWindow(), nullptr);
+        router.openOnboarding();
+        OnboardingWindow *onboarding = router.onboardingWindow();
+        QVERIFY(onboarding);
+        QVERIFY(onboarding->isVisible());
+        QCOMPARE(onboarding->windowTitle(), QStringLiteral("Get Started"));
+        router.openOnboarding();
+        QCOMPARE(router.onboardingWindow(), onboarding);
     }
 
     void refreshIntervalWritesAndRestartsOnlyOnUserChange() {
