@@ -25,10 +25,7 @@ QLabel *centred(const QString &text, QWidget *parent) {
 
 AboutSettingsTab::AboutSettingsTab(SettingsServices services, QWidget *parent)
     : QWidget(parent) {
-    auto *page = new FormPage(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    FormPage *page = FormPage::filling(this);
 
     FormSection *identity = page->addSection({}, {});
     identity->content()->setSpacing(16);

@@ -9,10 +9,7 @@ namespace quorril {
 
 AccountsSettingsTab::AccountsSettingsTab(SettingsServices services, QWidget *parent)
     : QWidget(parent) {
-    auto *page = new FormPage(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    FormPage *page = FormPage::filling(this);
     FormSection *section = page->addSection(
         QStringLiteral("Accounts"), QStringLiteral("Configure your Git service accounts to track "
                                                    "pull requests across multiple providers."));

@@ -12,10 +12,7 @@ namespace quorril {
 AdvancedSettingsTab::AdvancedSettingsTab(SettingsServices services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services)) {
-    auto *page = new FormPage(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    FormPage *page = FormPage::filling(this);
 
     FormSection *preview = page->addSection(
         QStringLiteral("Preview"),

@@ -47,6 +47,14 @@ FormPage::FormPage(QWidget *parent)
     setWidget(page);
 }
 
+FormPage *FormPage::filling(QWidget *tab) {
+    auto *page = new FormPage(tab);
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page;
+}
+
 FormSection *FormPage::addSection(const QString &header, const QString &footer) {
     auto *section = new FormSection(header, footer, widget());
     // Before the closing stretch.

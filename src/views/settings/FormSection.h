@@ -26,6 +26,8 @@ class FormPage : public QScrollArea {
     Q_OBJECT
 public:
     explicit FormPage(QWidget *parent = nullptr);
+    /// A page that fills `tab` edge to edge.
+    static FormPage *filling(QWidget *tab);
 
     FormSection *addSection(const QString &header, const QString &footer);
 

@@ -16,10 +16,7 @@ namespace quorril {
 GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services)) {
-    auto *page = new FormPage(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    FormPage *page = FormPage::filling(this);
 
     FormSection *startup = page->addSection(
         QStringLiteral("Startup"),
