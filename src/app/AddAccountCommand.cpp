@@ -62,12 +62,6 @@ std::optional<GitProvider> providerFromOption(const QString &text) {
     return std::nullopt;
 }
 
-int failure(const CommandLineContext &ctx, const QString &message) {
-    *ctx.err << "quorril: " << message << '\n';
-    ctx.err->flush();
-    return kExitFailure;
-}
-
 } // namespace
 
 /// Turns off the terminal's echo while a secret is typed, and restores it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -98,6 +100,17 @@ private:
     QMap<QString, QVariant> m_known;
     /// The last out-of-bounds interval reported, so it is logged once.
     mutable std::optional<double> m_reportedInterval;
+};
+
+/// A write to the settings file failed; the description says so and why.
+class SettingsWriteError : public DescribedError {
+public:
+    explicit SettingsWriteError(QString description)
+        : m_description(std::move(description)) {}
+    QString description() const override { return m_description; }
+
+private:
+    QString m_description;
 };
 
 /// Splits the excluded-labels text at commas, trims spaces and tabs, drops empty pieces.

@@ -6,6 +6,7 @@
 #include "views/Symbols.h"
 #include "views/settings/AccountRowText.h"
 #include "views/settings/AccountRowView.h"
+#include "views/settings/SettingsWriteFailure.h"
 #include "views/settings/TextStyle.h"
 
 #include <QFrame>
@@ -176,7 +177,11 @@ void AccountsListView::showStatuses() {
 void AccountsListView::setAccountEnabled(const ProviderAccount &account, bool isEnabled) {
     ProviderAccount changed = account;
     changed.isEnabled = isEnabled;
-    m_services.accounts->updateAccount(changed);
+    try {
+        m_services.accounts->updateAccount(changed);
+    } catch (const SettingsWriteError &error) {
+        showSettingsWriteFailure(this, error.description());
+    }
     reload();
 }
 

@@ -4,6 +4,7 @@
 #include "state/LaunchAtLoginManager.h"
 #include "views/settings/FormSection.h"
 #include "views/settings/RefreshIntervalChoices.h"
+#include "views/settings/SettingsWriteFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,11 @@ void GeneralSettingsTab::chooseRefreshInterval(int index) {
     const double seconds = m_refreshInterval->itemData(index).toDouble();
     if (seconds == m_services.preferences->refreshInterval())
         return;
-    m_services.preferences->setRefreshInterval(seconds);
+    if (!m_services.preferences->setRefreshInterval(seconds)) {
+        showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+        showRefreshInterval();
+        return;
+    }
     m_services.state->restartRefreshTimer();
 }
 
