@@ -111,6 +111,27 @@ private Q_SLOTS:
         QCOMPARE(error->code(), expectedCode);
     }
 
+    void aTricklingServerIsCutOffAtTheTotalLimit() {
+        LoopbackHttpServer server;
+        // A byte every 50 ms never leaves the inactivity timeout idle, and takes 50 s in all.
+        ScriptedResponse trickle = ScriptedResponse::json(200, QByteArray(1000, 'x'));
+        trickle.ending = ScriptedResponse::Ending::trickle;
+        trickle.trickleMs = 50;
+        server.enqueue(trickle);
+        NetworkTransport transport;
+        HttpRequest request = get(server.url("/"), 0.5);
+        request.totalLimitSeconds = 1.0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        TaskOutcome<HttpResult> outcome(transport.send(request, nullptr));
+        QVERIFY(outcome.waitDone(10000));
+        QVERIFY(elapsed.elapsed() >= 900);
+        const auto error = outcome.error<UrlLoadingError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), UrlLoadingError::Kind::timedOut);
+        QCOMPARE(error->code(), -1001);
+    }
+
     void aRefusedPortCannotConnect() {
         NetworkTransport transport;
         TaskOutcome<HttpResult> outcome(transport.send(get(refusedAddress() + "/"), nullptr));
