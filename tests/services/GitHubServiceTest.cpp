@@ -5,6 +5,7 @@
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
+#include "views/menubar/ErrorMessages.h"
 
 #include <QTest>
 
@@ -222,6 +223,45 @@ private Q_SLOTS:
         QCOMPARE(error->description(),
                  QStringLiteral("API rate limit exceeded. Retry in 10 minutes."));
         QVERIFY(f.log->contains("network", LogLevel::Error, "GitHub: Low rate limit remaining: 0"));
+    }
+
+    void aForbiddenAnswerIsARateLimitWhenItAnnouncesOne_data() {
+        QTest::addColumn<HeaderList>("headers");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("isTokenProblem");
+        const QByteArray reset = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 600);
+        QTest::newRow("403 with no requests remaining is retried, then a rate limit with its reset")
+            << HeaderList{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", reset}} << 3
+            << "API rate limit exceeded. Retry in 10 minutes." << false;
+        QTest::newRow("403 with Retry-After is retried, then a rate limit")
+            << HeaderList{{"Retry-After", "60"}, {"x-ratelimit-remaining", "4000"}} << 3
+            << "API rate limit exceeded. Try again later." << false;
+        QTest::newRow("plain 403 is not retried and stays a token problem")
+            << HeaderList{} << 1 << "Access forbidden. Check token permissions." << true;
+    }
+    void aForbiddenAnswerIsARateLimitWhenItAnnouncesOne() {
+        QFETCH(HeaderList, headers);
+        QFETCH(int, attempts);
+        QFETCH(QString, description);
+        QFETCH(bool, isTokenProblem);
+        Fixture f;
+        for (int i = 0; i < 3; ++i)
+            f.server.enqueue(ScriptedResponse::json(403, "{}", headers));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        while (!outcome.done()) {
+            QVERIFY(QTest::qWaitFor([&] { return outcome.done() || f.clock->pendingSleeps() > 0; },
+                                    10000));
+            if (f.clock->pendingSleeps() > 0)
+                f.clock->advance(30.0);
+        }
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(isTokenError(error->description()), isTokenProblem);
+        QCOMPARE(f.server.requests().size(), attempts);
+        QCOMPARE(f.clock->requestedSleeps().size(), attempts - 1);
     }
 
     void withoutATokenNothingIsSent() {

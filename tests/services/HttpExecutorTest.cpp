@@ -109,6 +109,25 @@ private Q_SLOTS:
         QTest::newRow("429 on the last attempt is handed back")
             << "plain" << L{status(503), status(503), status(429, {{"Retry-After", "5"}})} << 3
             << 429 << QString() << QStringList{kBackoff1, kBackoff2} << D{1.0, 2.0} << D{1.3, 2.6};
+        QTest::newRow("403 with no requests remaining waits for the reset like a 429")
+            << "plain"
+            << L{status(403,
+                        {{"X-RateLimit-Remaining", "0"}, {"X-RateLimit-Reset", in20s.toUtf8()}}),
+                 status(200)}
+            << 2 << 200 << QString() << QStringList{"Rate limited, waiting 20\\.0s before retry"}
+            << D{20.0} << D{20.0};
+        QTest::newRow("403 with no requests remaining and no reset backs off like a 429")
+            << "plain" << L{status(403, {{"x-ratelimit-remaining", "0"}}), status(200)} << 2 << 200
+            << QString() << QStringList{kBackoff1} << D{1.0} << D{1.3};
+        QTest::newRow("403 with Retry-After waits what it says")
+            << "plain" << L{status(403, {{"Retry-After", "60"}}), status(200)} << 2 << 200
+            << QString() << QStringList{"Rate limited, waiting 30\\.0s before retry"} << D{30.0}
+            << D{30.0};
+        QTest::newRow("403 with requests remaining is handed back at once")
+            << "plain" << L{status(403, {{"X-RateLimit-Remaining", "4999"}})} << 1 << 403
+            << QString() << QStringList{} << D{} << D{};
+        QTest::newRow("plain 403 is handed back at once")
+            << "plain" << L{status(403)} << 1 << 403 << QString() << QStringList{} << D{} << D{};
         QTest::newRow("no answer three times: timed out")
             << "plain" << L{silent(), silent(), silent()} << 3 << 0 << timeoutText
             << QStringList{"Network error \\(-1001\\): retry 1/3 in 1\\.[0-3]s",

@@ -104,6 +104,20 @@ private Q_SLOTS:
                                QString::number(kNow.toSecsSinceEpoch() + 600)}})
             << int(GitServiceError::Kind::rateLimited)
             << "API rate limit exceeded. Retry in 10 minutes.";
+        QTest::newRow("403 with no requests remaining is a rate limit with its reset")
+            << response(403, {{QStringLiteral("X-RateLimit-Remaining"), QStringLiteral("0")},
+                              {QStringLiteral("X-RateLimit-Reset"),
+                               QString::number(kNow.toSecsSinceEpoch() + 600)}})
+            << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Retry in 10 minutes.";
+        QTest::newRow("403 with Retry-After is a rate limit")
+            << response(403, {{QStringLiteral("retry-after"), QStringLiteral("60")}})
+            << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Try again later.";
+        QTest::newRow("403 with requests remaining stays forbidden")
+            << response(403, {{QStringLiteral("X-RateLimit-Remaining"), QStringLiteral("12")}})
+            << int(GitServiceError::Kind::forbidden)
+            << "Access forbidden. Check token permissions.";
         QTest::newRow("not HTTP is an invalid response")
             << HttpResponse{false, 0, {}} << int(GitServiceError::Kind::invalidResponse)
             << "Invalid response from API.";
