@@ -251,6 +251,7 @@ private Q_SLOTS:
             }
             received << QString::fromUtf8(r.method + ' ' + r.target + ' ' + authorization);
             QCOMPARE(sent.timeoutSeconds, 10.0);
+            QCOMPARE(sent.totalLimitSeconds, 10.0);
             if (r.method == "POST") {
                 QCOMPARE(r.body, kViewerBody);
                 QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));

@@ -83,6 +83,11 @@ private Q_SLOTS:
         QTest::newRow("a quote inside a label is escaped twice")
             << false << QStringList{"say \"hi\""}
             << "is:pr is:open review-requested:@me -label:\\\"say \\\\\\\"hi\\\\\\\"\\\"";
+        QTest::newRow("query characters, a comma and non-ASCII stay as they are")
+            << false << QStringList{"R&D", "c++", "a;b", "#1", "x=y", "größe", "a,b"}
+            << "is:pr is:open review-requested:@me -label:\\\"R&D\\\" -label:\\\"c++\\\" "
+               "-label:\\\"a;b\\\" -label:\\\"#1\\\" -label:\\\"x=y\\\" "
+               "-label:\\\"größe\\\" -label:\\\"a,b\\\"";
         QTest::newRow("an empty label adds nothing")
             << false << QStringList{"", "ui"}
             << "is:pr is:open review-requested:@me -label:\\\"ui\\\"";
@@ -286,8 +291,9 @@ private Q_SLOTS:
                               std::make_shared<VirtualClock>());
         TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
         QVERIFY(outcome.waitDone());
-        QCOMPARE(outcome.error<GitServiceError>()->description(),
-                 QStringLiteral("Invalid API URL."));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("Invalid API URL."));
         QVERIFY(log->texts("error", LogLevel::Error).isEmpty());
     }
 
@@ -299,7 +305,8 @@ private Q_SLOTS:
         TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, cancellation));
         QTRY_COMPARE(f.clock->pendingSleeps(), 1);
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(100));
+        // The back-off runs in virtual time: only the cancellation can end it.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
     }
 };

@@ -259,8 +259,9 @@ private Q_SLOTS:
         Fixture f;
         auto outcome = f.fetch(QStringLiteral("https://git lab.example.com/api/v4"));
         QVERIFY(outcome.waitDone());
-        QCOMPARE(outcome.error<GitServiceError>()->description(),
-                 QStringLiteral("Invalid API URL."));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("Invalid API URL."));
         QVERIFY(f.log->texts("error", LogLevel::Error).isEmpty());
     }
 };

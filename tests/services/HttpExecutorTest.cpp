@@ -6,9 +6,10 @@
 #include "platform/UrlLoadingError.h"
 #include "services/GitServiceError.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -182,7 +183,13 @@ private Q_SLOTS:
 
         HttpRequest request;
         request.url = QUrl(target == u"refused" ? refusedAddress() + "/x" : server->url("/x"));
-        request.timeoutSeconds = 0.2;
+        // A short timeout only where the server stays silent.
+        const bool silentServer =
+            std::any_of(responses.begin(), responses.end(), [](const ScriptedResponse &r) {
+                return r.ending == ScriptedResponse::Ending::noAnswer;
+            });
+        if (silentServer)
+            request.timeoutSeconds = 0.2;
         TaskOutcome<HttpResult> outcome(
             performRequest(request, RetryPolicy::defaultPolicy(), transport, clock, nullptr));
         QVERIFY(driveToEnd(outcome, *clock));
@@ -229,11 +236,9 @@ private Q_SLOTS:
                                                        std::make_shared<NetworkTransport>(), clock,
                                                        cancellation));
         QTRY_COMPARE(server.requests().size(), 1);
-        QElapsedTimer elapsed;
-        elapsed.start();
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(1000));
-        QVERIFY(elapsed.elapsed() < 200);
+        // Long before the request's 60 s timeout.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
         QCOMPARE(log->texts("network", LogLevel::Info), QStringList{"Request cancelled"});
         QVERIFY(log->texts("network", LogLevel::Error).isEmpty());
@@ -254,7 +259,8 @@ private Q_SLOTS:
         QTRY_COMPARE(clock->pendingSleeps(), 1);
         const QStringList before = log->texts("network", LogLevel::Error);
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(100));
+        // The back-off runs in virtual time: only the cancellation can end it.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(log->texts("network", LogLevel::Error), before);

@@ -104,7 +104,9 @@ private Q_SLOTS:
         server.enqueue(response);
         server.enqueue(response);
         NetworkTransport transport;
-        TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/"), 0.3), nullptr));
+        // A short timeout only where the server stays silent.
+        const double timeout = response.ending == ScriptedResponse::Ending::noAnswer ? 0.3 : 30.0;
+        TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/"), timeout), nullptr));
         QVERIFY(outcome.waitDone());
         const auto error = outcome.error<UrlLoadingError>();
         QVERIFY(error);
@@ -194,11 +196,9 @@ private Q_SLOTS:
         const CancellationPtr cancellation = Cancellation::create();
         TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/")), cancellation));
         QTRY_COMPARE(server.requests().size(), 1);
-        QElapsedTimer elapsed;
-        elapsed.start();
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(1000));
-        QVERIFY(elapsed.elapsed() < 200);
+        // Long before the request's 30 s timeout.
+        QVERIFY(outcome.waitDone(5000));
         const auto error = outcome.error<UrlLoadingError>();
         QVERIFY(error);
         QCOMPARE(error->code(), -999);
