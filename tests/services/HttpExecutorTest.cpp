@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("403 with no requests remaining and no reset backs off like a 429")
             << "plain" << L{status(403, {{"x-ratelimit-remaining", "0"}}), status(200)} << 2 << 200
             << QString() << QStringList{kBackoff1} << D{1.0} << D{1.3};
-        QTest::newRow("403 with Retry-After waits what it says")
+        QTest::newRow("403 with Retry-After 60 waits the 30 s cap")
             << "plain" << L{status(403, {{"Retry-After", "60"}}), status(200)} << 2 << 200
             << QString() << QStringList{"Rate limited, waiting 30\\.0s before retry"} << D{30.0}
             << D{30.0};
