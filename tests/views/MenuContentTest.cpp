@@ -1,4 +1,5 @@
 #include "views/menubar/MenuContent.h"
+#include "ShownText.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -233,7 +236,7 @@ private Q_SLOTS:
         QMenu *plainMenu = find(menu, "Ready")->menu();
         QVERIFY(!draftMenu->icon().isNull());
         QVERIFY(plainMenu->icon().isNull());
-        QCOMPARE(draftMenu->menuAction()->toolTip(), QStringLiteral("Draft work"));
+        QCOMPARE(shownText(draftMenu->menuAction()->toolTip()), QStringLiteral("Draft work"));
         const QStringList lines = describe(*draftMenu);
         QCOMPARE(lines.mid(0, 4),
                  (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
@@ -255,6 +258,25 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), 1);
         find(*plainMenu, "Copy URL")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void entryToolTipShowsTheTitleAsWritten_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bold markup stays text") << "<b>x</b>";
+        QTest::newRow("an image tag is not loaded")
+            << "<img src=\"file:///usr/share/pixmaps/debian-logo.png\">";
+        QTest::newRow("markup after plain words") << "Fix <i>login</i> & <a href=\"x\">more</a>";
+        QTest::newRow("an escaped entity stays as typed") << "Compare &lt;b&gt; and &amp;";
+        QTest::newRow("a plain title") << "Fix login";
+    }
+    void entryToolTipShowsTheTitleAsWritten() {
+        QFETCH(QString, title);
+        QMenu menu;
+        const PullRequest entry = pr("1", "team/web", title);
+        buildMenuContent(menu, {listed({{"team/web", {entry}}}), true, {}, true}, actions());
+        QMenu *submenu = menu.findChild<QMenu *>();
+        QVERIFY(submenu);
+        QCOMPARE(shownText(submenu->menuAction()->toolTip()), title);
     }
 
     void trayIconIsOneColourWithABadge() {

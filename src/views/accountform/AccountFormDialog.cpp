@@ -22,6 +22,8 @@ namespace {
 
 QLabel *captionLabel(const QString &text, const QColor &color, QWidget *parent) {
     auto *label = new QLabel(text, parent);
+    // Error texts may quote a server.
+    label->setTextFormat(Qt::PlainText);
     applyTextRole(label, TextRole::caption);
     setTextColor(label, color);
     label->setWordWrap(true);
