@@ -281,8 +281,11 @@ private Q_SLOTS:
 
     void trayIconIsOneColourWithABadge() {
         const QColor colour(20, 120, 200);
-        const QImage plain = renderTrayIcon("arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
-        const QImage badged = renderTrayIcon("arrow.trianglehead.pull", "7", 0, colour, 44);
+        SymbolImageCache symbols;
+        const QImage plain =
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
+        const QImage badged =
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", "7", 0, colour, 44);
         QVERIFY(plain != badged);
         for (const QImage &image : {plain, badged}) {
             int visible = 0;
@@ -302,6 +305,46 @@ private Q_SLOTS:
         // The badge sits in the lower right corner.
         QVERIFY(badged.pixelColor(40, 36).alpha() > 0 || badged.pixelColor(42, 38).alpha() > 0);
         QCOMPARE(plain.pixelColor(43, 43).alpha(), 0);
+    }
+
+    void spinningTurnsOneDrawingOfTheSymbol() {
+        SymbolImageCache symbols;
+        const QColor colour(20, 120, 200);
+        QList<QImage> frames;
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int angle = 0; angle < 360; angle += 30) {
+                frames << renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, angle, colour,
+                                         44);
+            }
+        }
+        QCOMPARE(symbols.drawnCount(), 1);
+        // Still turning, and the same angle gives the same frame.
+        QVERIFY(frames[0] != frames[3]);
+        QCOMPARE(frames[12], frames[0]);
+        QCOMPARE(frames[15], frames[3]);
+
+        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, colour, 22);
+        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, Qt::white, 44);
+        renderTrayIcon(symbols, "checkmark.circle.fill", std::nullopt, 0, colour, 44);
+        renderTrayIcon(symbols, "arrow.clockwise", "3", 0, colour, 44);
+        QCOMPARE(symbols.drawnCount(), 5);
+    }
+
+    void trayIconViewSpinsFromTheCachedDrawing() {
+        TrayIconView view(nullptr);
+        view.show(trayLabel({0, true, false, true}));
+        QVERIFY(view.isSpinning());
+        auto *spin = view.findChild<QTimer *>(QStringLiteral("spinTimer"));
+        QVERIFY(spin);
+        const int drawnAtStart = view.symbolImages().drawnCount();
+        QCOMPARE(drawnAtStart, 2);
+        QSet<qint64> icons{view.trayIcon()->icon().cacheKey()};
+        for (int frame = 0; frame < 12; ++frame) {
+            QMetaObject::invokeMethod(spin, "timeout");
+            icons << view.trayIcon()->icon().cacheKey();
+        }
+        QCOMPARE(icons.size(), 13);
+        QCOMPARE(view.symbolImages().drawnCount(), drawnAtStart);
     }
 
     void controllerFollowsARealRefresh() {
