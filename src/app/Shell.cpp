@@ -20,6 +20,8 @@
 #include <QSystemTrayIcon>
 #include <QTextStream>
 
+#include <sys/prctl.h>
+
 namespace quorril {
 
 bool isTrayInvocation(const QStringList &arguments) {
@@ -101,6 +103,7 @@ Shell::~Shell() {
 }
 
 int runTrayApplication(int &argc, char **argv) {
+    ::prctl(PR_SET_DUMPABLE, 0); // no core dump or same-user debugger sees the tokens it holds
     QApplication app(argc, argv);
     // The tray item's title and id come from these names.
     QApplication::setApplicationName(QStringLiteral("Quorril"));

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Log.h"
 #include "state/AppState.h"
+#include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/settings/AccountRowText.h"
 #include "views/settings/AccountRowView.h"
@@ -51,6 +52,7 @@ QWidget *emptyState(QWidget *parent) {
 QMessageBox *alert(QWidget *parent, const QString &title, const QString &message) {
     auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
     box->setInformativeText(message);
+    showAsPlainText(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     return box;
