@@ -52,6 +52,7 @@ const QList<PreferenceKey> &preferenceKeys() {
         {excludedLabels, PreferenceType::text, QString()},
         {hasCompletedOnboarding, PreferenceType::boolean, false},
         {providerAccounts, PreferenceType::bytes, QByteArray()},
+        {notifyNewReviews, PreferenceType::boolean, true},
     };
     return keys;
 }
@@ -162,6 +163,13 @@ void Preferences::setHasCompletedOnboarding(bool value) {
     write(QLatin1String(PreferenceKeys::hasCompletedOnboarding), value);
 }
 
+bool Preferences::notifyNewReviews() const {
+    return storedBoolean(raw(PreferenceKeys::notifyNewReviews)).value_or(true);
+}
+void Preferences::setNotifyNewReviews(bool value) {
+    write(QLatin1String(PreferenceKeys::notifyNewReviews), value);
+}
+
 std::optional<QByteArray> Preferences::bytes(const QString &key) const {
     m_settings->sync();
     if (!m_settings->contains(key))
@@ -190,6 +198,8 @@ QVariant Preferences::value(const PreferenceKey &key) const {
         {K::excludedLabels, [](const Preferences &p) -> QVariant { return p.excludedLabels(); }},
         {K::hasCompletedOnboarding,
          [](const Preferences &p) -> QVariant { return p.hasCompletedOnboarding(); }},
+        {K::notifyNewReviews,
+         [](const Preferences &p) -> QVariant { return p.notifyNewReviews(); }},
     };
     for (const auto &[name, getter] : getters) {
         if (qstrcmp(name, key.key) == 0)

@@ -36,6 +36,7 @@ inline constexpr const char *groupByRepo = "groupByRepo";
 inline constexpr const char *excludedLabels = "excludedLabels";
 inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
+inline constexpr const char *notifyNewReviews = "notifyNewReviews";
 } // namespace PreferenceKeys
 
 /// The user's preferences store: an INI file, read afresh at each use and written at once.
@@ -66,6 +67,9 @@ public:
     void setExcludedLabels(const QString &value);
     bool hasCompletedOnboarding() const;
     void setHasCompletedOnboarding(bool value);
+    /// Only a stored Boolean counts; anything else reads true.
+    bool notifyNewReviews() const;
+    void setNotifyNewReviews(bool value);
 
     /// Raw stored bytes of a key; none when absent.
     std::optional<QByteArray> bytes(const QString &key) const;

@@ -43,6 +43,7 @@ private Q_SLOTS:
         QCOMPARE(prefs.excludedLabels(), QString());
         QCOMPARE(prefs.isDemoMode(), false);
         QCOMPARE(prefs.hasCompletedOnboarding(), false);
+        QCOMPARE(prefs.notifyNewReviews(), true);
         QVERIFY(!prefs.bytes(QLatin1String(PreferenceKeys::providerAccounts)).has_value());
     }
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
             prefs.setGroupByRepo(true);
             prefs.setExcludedLabels(QStringLiteral("bug, wontfix"));
             prefs.setHasCompletedOnboarding(true);
+            prefs.setNotifyNewReviews(false);
             prefs.setBytes(QStringLiteral("providerAccounts"),
                            QByteArray("[{\"a\":1}]\x00\xff", 12));
         }
@@ -68,6 +70,7 @@ private Q_SLOTS:
         QCOMPARE(reread.groupByRepo(), true);
         QCOMPARE(reread.excludedLabels(), QStringLiteral("bug, wontfix"));
         QCOMPARE(reread.hasCompletedOnboarding(), true);
+        QCOMPARE(reread.notifyNewReviews(), false);
         QCOMPARE(reread.bytes(QStringLiteral("providerAccounts")),
                  std::optional(QByteArray("[{\"a\":1}]\x00\xff", 12)));
     }
@@ -125,7 +128,8 @@ private Q_SLOTS:
             names << QLatin1String(k.key);
         QCOMPARE(names, (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst",
                                      "filterDrafts", "groupByRepo", "excludedLabels",
-                                     "hasCompletedOnboarding", "providerAccounts"}));
+                                     "hasCompletedOnboarding", "providerAccounts",
+                                     "notifyNewReviews"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
