@@ -82,16 +82,6 @@ private Q_SLOTS:
         QTest::newRow("a server without actions gets none")
             << prs(1) << QStringList{"body"} << QStringList{"Change 1"}
             << QStringList{"team/web #1 \u00B7 by octocat"} << false;
-        QTest::newRow("markup in titles is escaped in a body that reads markup")
-            << QList<PullRequest>{pr(1, "<b>Bold</b> & <a href=x>link</a>"), pr(2), pr(3), pr(4)}
-            << kAllCapabilities << QStringList{"4 new review requests"}
-            << QStringList{"&lt;b&gt;Bold&lt;/b&gt; &amp; &lt;a href=x&gt;link&lt;/a&gt;\n"
-                           "Change 2\nChange 3\nChange 4"}
-            << true;
-        QTest::newRow("markup goes as it is to a server that shows plain text")
-            << QList<PullRequest>{pr(1, "<b>Bold</b> & co"), pr(2), pr(3), pr(4)}
-            << QStringList{"actions", "body"} << QStringList{"4 new review requests"}
-            << QStringList{"<b>Bold</b> & co\nChange 2\nChange 3\nChange 4"} << true;
     }
     void contents() {
         QFETCH(QList<PullRequest>, requests);
@@ -135,6 +125,38 @@ private Q_SLOTS:
                      QStringList{"Sent notification for 1 new review request(s)"});
         for (const LogRecord &r : log->records)
             QVERIFY2(!r.text.contains(u"https://"), qPrintable(r.text));
+    }
+
+    void serverCapabilitiesShapeWhatIsSent_data() {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("actions");
+        const QString rest = QStringLiteral("\nChange 2\nChange 3\nChange 4");
+        QTest::newRow("a server that reads markup gets the titles escaped")
+            << kAllCapabilities
+            << "&lt;b&gt;Bold&lt;/b&gt; &amp; &lt;a href=x&gt;link&lt;/a&gt;" + rest
+            << QStringList{"default", "Open"};
+        QTest::newRow("a plain-text server gets the titles as they are")
+            << QStringList{"actions", "body"} << "<b>Bold</b> & <a href=x>link</a>" + rest
+            << QStringList{"default", "Open"};
+        QTest::newRow("a server without actions is offered none")
+            << QStringList{"body", "body-markup"}
+            << "&lt;b&gt;Bold&lt;/b&gt; &amp; &lt;a href=x&gt;link&lt;/a&gt;" + rest
+            << QStringList{};
+    }
+    void serverCapabilitiesShapeWhatIsSent() {
+        QFETCH(QStringList, capabilities);
+        QFETCH(QString, body);
+        QFETCH(QStringList, actions);
+        FakeNotificationServer server(capabilities);
+        QVERIFY(server.start());
+        auto notifier = makeNotifier();
+        notifier->notify(
+            {pr(1, QStringLiteral("<b>Bold</b> & <a href=x>link</a>")), pr(2), pr(3), pr(4)});
+        QTRY_COMPARE(server.calls.size(), 1);
+        QCOMPARE(server.calls[0].summary, QStringLiteral("4 new review requests"));
+        QCOMPARE(server.calls[0].body, body);
+        QCOMPARE(server.calls[0].actions, actions);
     }
 
     void manyRequestsAreOneSummaryThatALaterBurstReplaces() {
@@ -237,14 +259,16 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(log->texts("app", LogLevel::Info), missing);
 
-        FakeNotificationServer server({"body"});
+        FakeNotificationServer server({"actions", "body"});
         QSignalSpy changed(bus, &NotificationBus::serverChanged);
         QVERIFY(server.start());
         QVERIFY(changed.wait());
         notifier->notify({pr(3)});
         QTRY_COMPARE(server.calls.size(), 1);
         QCOMPARE(server.calls[0].summary, QStringLiteral("Change 3"));
-        QCOMPARE(server.calls[0].actions, QStringList{});
+        // A server that came after the notifier is heard too.
+        server.invokeAction(1, QStringLiteral("default"));
+        QTRY_COMPARE(m_opened, (QList<QUrl>{QUrl("https://git.example.org/team/web/pull/3")}));
     }
 };
 
