@@ -126,10 +126,10 @@ private Q_SLOTS:
         QStringList names;
         for (const PreferenceKey &k : preferenceKeys())
             names << QLatin1String(k.key);
-        QCOMPARE(names, (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst",
-                                     "filterDrafts", "groupByRepo", "excludedLabels",
-                                     "hasCompletedOnboarding", "providerAccounts",
-                                     "notifyNewReviews"}));
+        QCOMPARE(names,
+                 (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst", "filterDrafts",
+                              "groupByRepo", "excludedLabels", "hasCompletedOnboarding",
+                              "providerAccounts", "notifyNewReviews"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
