@@ -57,13 +57,9 @@ void NotificationBus::call(const QDBusMessage &message,
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, watcher, generation, handle = std::move(handle)] {
                 watcher->deleteLater();
-                if (generation != m_serverGeneration) {
-                    // Asked of a server that is gone: ask the one there is now.
-                    if (m_checking)
-                        checkServer();
-                    return;
-                }
-                handle(watcher->reply());
+                // Asked of a server that is gone; a running check has started over.
+                if (generation == m_serverGeneration)
+                    handle(watcher->reply());
             });
 }
 
@@ -114,6 +110,8 @@ void NotificationBus::ownerChanged() {
     m_ids.clear();
     m_missing = false;
     Q_EMIT serverChanged();
+    if (m_checking)
+        checkServer();
 }
 
 void NotificationBus::send(const DesktopNotification &notification,

@@ -51,7 +51,7 @@ private:
     void askCapabilities();
     void serverMissing();
     void ownerChanged();
-    /// Calls `handle` with the reply unless the server changed in the meantime.
+    /// Calls `handle` with the reply unless the name's owner changed in the meantime.
     void call(const QDBusMessage &message, std::function<void(const QDBusMessage &)> handle);
 
     QDBusConnection m_connection;
