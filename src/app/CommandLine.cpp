@@ -131,7 +131,8 @@ QString usageText() {
         "  --verbose                print log lines, debug included, on standard error\n"
         "\n"
         "Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,\n"
-        "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding.\n");
+        "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,\n"
+        "notifyNewReviews.\n");
 }
 
 bool isCommandLineInvocation(const QStringList &arguments) {

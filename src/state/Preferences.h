@@ -39,6 +39,7 @@ inline constexpr const char *groupByRepo = "groupByRepo";
 inline constexpr const char *excludedLabels = "excludedLabels";
 inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
+inline constexpr const char *notifyNewReviews = "notifyNewReviews";
 } // namespace PreferenceKeys
 
 /// The user's preferences store: an INI file kept in memory and written at once. Another
@@ -72,6 +73,9 @@ public:
     bool setExcludedLabels(const QString &value);
     bool hasCompletedOnboarding() const;
     bool setHasCompletedOnboarding(bool value);
+    /// Only a stored Boolean counts; anything else reads true.
+    bool notifyNewReviews() const;
+    bool setNotifyNewReviews(bool value);
 
     /// Raw stored bytes of a key; none when absent.
     std::optional<QByteArray> bytes(const QString &key) const;

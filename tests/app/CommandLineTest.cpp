@@ -119,6 +119,10 @@ private Q_SLOTS:
         QVERIFY(all.out.contains(QStringLiteral("excludedLabels=a, b\n")));
         QVERIFY(all.out.contains(QStringLiteral("refreshInterval=300\n")));
         QVERIFY(!all.out.contains(QStringLiteral("providerAccounts")));
+
+        QCOMPARE(run({"config", "notifyNewReviews"}).out, QStringLiteral("true\n"));
+        QCOMPARE(run({"config", "notifyNewReviews", "false"}).status, 0);
+        QVERIFY(run({"config"}).out.contains(QStringLiteral("notifyNewReviews=false\n")));
     }
 
     void badInvocationsExitWithUsageStatus_data() {

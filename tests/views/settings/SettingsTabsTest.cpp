@@ -207,6 +207,24 @@ private Q_SLOTS:
                     .startsWith("Failed to toggle launch at login: "));
     }
 
+    void notifySwitchShowsAndWritesItsPreference() {
+        SettingsFixture f;
+        auto tab = shownTab<GeneralSettingsTab>(f.services());
+        QCheckBox *box = checkBox(tab.get(), QStringLiteral("Notify about new review requests"));
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Notifications")));
+
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.preferences->notifyNewReviews(), false);
+
+        // Changed elsewhere (the command line): drawn afresh when the tab shows again.
+        f.preferences->setNotifyNewReviews(true);
+        tab->hide();
+        tab->show();
+        QVERIFY(box->isChecked());
+    }
+
     void displaySwitchesWriteTheirKeyAndTrigger_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
