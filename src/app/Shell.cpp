@@ -8,7 +8,7 @@
 #include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
-#include "views/Symbols.h"
+#include "views/ApplicationIcon.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
@@ -90,7 +90,7 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The windows and the About tab show it.
-    QApplication::setWindowIcon(symbolIcon(u"arrow.trianglehead.pull"));
+    QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
