@@ -1,5 +1,7 @@
 #include "platform/DesktopEntry.h"
 
+#include <algorithm>
+
 namespace quorril {
 
 namespace {
