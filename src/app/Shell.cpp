@@ -10,7 +10,7 @@
 #include "state/NetworkMonitor.h"
 #include "state/NewReviewTracker.h"
 #include "state/SettingsWatcher.h"
-#include "views/Symbols.h"
+#include "views/ApplicationIcon.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
@@ -122,7 +122,7 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The windows and the About tab show it.
-    QApplication::setWindowIcon(symbolIcon(u"arrow.trianglehead.pull"));
+    QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
