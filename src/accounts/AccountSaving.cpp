@@ -19,19 +19,20 @@ ProviderAccount accountToStore(GitProvider provider, const QString &name, const 
                            existing ? existing->isEnabled : true};
 }
 
-std::optional<QString> storeAccount(const ProviderAccount &account, const QString &token,
-                                    bool replacesExisting, const TokenVault &vault,
-                                    const AccountManager &accounts) {
+QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QString token,
+                                                 bool replacesExisting, const TokenVault &vault,
+                                                 const AccountManager &accounts) {
     try {
-        vault.saveToken(token, tokenKey(account.id));
+        auto saving = vault.saveToken(token, tokenKey(account.id));
+        co_await std::move(saving);
     } catch (const KeychainError &error) {
-        return QStringLiteral("Failed to save token: ") + error.description();
+        co_return QStringLiteral("Failed to save token: ") + error.description();
     }
     if (replacesExisting)
         accounts.updateAccount(account);
     else
         accounts.addAccount(account);
-    return std::nullopt;
+    co_return std::nullopt;
 }
 
 } // namespace quorril

@@ -1,4 +1,5 @@
 #include "accounts/TokenVault.h"
+#include "RunToEnd.h"
 #include "CaptureLogSink.h"
 #include "models/ProviderAccount.h"
 
@@ -9,6 +10,7 @@
 #include <libsecret/secret.h>
 
 using namespace quorril;
+using quorril::test::runToEnd;
 using quorril::test::ScopedLogCapture;
 
 namespace {
@@ -74,10 +76,10 @@ private Q_SLOTS:
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
 
-        vault.saveToken(QStringLiteral("ghp_first"), key);
-        QCOMPARE(vault.getToken(key), QStringLiteral("ghp_first"));
-        vault.saveToken(QStringLiteral("ghp_second"), key);
-        QCOMPARE(vault.getToken(key), QStringLiteral("ghp_second"));
+        runToEnd(vault.saveToken(QStringLiteral("ghp_first"), key));
+        QCOMPARE(runToEnd(vault.getToken(key)), QStringLiteral("ghp_first"));
+        runToEnd(vault.saveToken(QStringLiteral("ghp_second"), key));
+        QCOMPARE(runToEnd(vault.getToken(key)), QStringLiteral("ghp_second"));
 
         const QList<RawItem> items = rawItems(key);
         QCOMPARE(items.size(), 1);
@@ -105,8 +107,8 @@ private Q_SLOTS:
         QFETCH(QString, token);
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(token, key);
-        const std::optional<QString> read = vault.getToken(key);
+        runToEnd(vault.saveToken(token, key));
+        const std::optional<QString> read = runToEnd(vault.getToken(key));
         QVERIFY(read.has_value());
         QCOMPARE(*read, token);
         QCOMPARE(read->toUtf8(), token.toUtf8());
@@ -116,7 +118,7 @@ private Q_SLOTS:
         ScopedLogCapture cap;
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
         QVERIFY(cap->texts(u"keychain"_qs, LogLevel::Debug)
                     .contains(QStringLiteral("Keychain: No token found for account: ") + key));
         QVERIFY(cap->texts(u"error"_qs, LogLevel::Error).isEmpty());
@@ -126,11 +128,11 @@ private Q_SLOTS:
         ScopedLogCapture cap;
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(QStringLiteral("secret"), key);
-        vault.deleteToken(key);
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        runToEnd(vault.saveToken(QStringLiteral("secret"), key));
+        runToEnd(vault.deleteToken(key));
+        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
         QVERIFY(rawItems(key).isEmpty());
-        vault.deleteToken(key);
+        runToEnd(vault.deleteToken(key));
 
         const QString line = QStringLiteral("Token deleted successfully for account: ") + key;
         QCOMPARE(cap->texts(u"keychain"_qs, LogLevel::Info).count(line), 2);
@@ -141,16 +143,16 @@ private Q_SLOTS:
         const TokenVault vault(LibsecretStore::shared());
         const QString first = freshKey();
         const QString second = freshKey();
-        vault.saveToken(QStringLiteral("token-one"), first);
-        vault.saveToken(QStringLiteral("token-two"), second);
-        QCOMPARE(vault.getToken(first), QStringLiteral("token-one"));
-        QCOMPARE(vault.getToken(second), QStringLiteral("token-two"));
+        runToEnd(vault.saveToken(QStringLiteral("token-one"), first));
+        runToEnd(vault.saveToken(QStringLiteral("token-two"), second));
+        QCOMPARE(runToEnd(vault.getToken(first)), QStringLiteral("token-one"));
+        QCOMPARE(runToEnd(vault.getToken(second)), QStringLiteral("token-two"));
         QCOMPARE(rawItems(first).size(), 1);
         QCOMPARE(rawItems(second).size(), 1);
 
-        vault.deleteToken(first);
-        QCOMPARE(vault.getToken(first), std::nullopt);
-        QCOMPARE(vault.getToken(second), QStringLiteral("token-two"));
+        runToEnd(vault.deleteToken(first));
+        QCOMPARE(runToEnd(vault.getToken(first)), std::nullopt);
+        QCOMPARE(runToEnd(vault.getToken(second)), QStringLiteral("token-two"));
     }
 
     void aTokenThatIsNotValidTextIsRefusedAndNothingWritten() {
@@ -159,7 +161,7 @@ private Q_SLOTS:
         const QString key = freshKey();
         const QString loneSurrogate = QStringLiteral("abc") + QChar(0xD800);
         try {
-            vault.saveToken(loneSurrogate, key);
+            runToEnd(vault.saveToken(loneSurrogate, key));
             QFAIL("saveToken accepted a token without a UTF-8 form");
         } catch (const KeychainError &e) {
             QCOMPARE(e, KeychainError::invalidData());
@@ -174,7 +176,7 @@ private Q_SLOTS:
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
         const QString token = QStringLiteral(" ghp_Zx9 ünïcödé ");
-        vault.saveToken(token, key);
+        runToEnd(vault.saveToken(token, key));
 
         QProcess reader;
         reader.start(QStringLiteral(QUORRIL_TOKEN_PROBE), {QStringLiteral("get"), key});
@@ -189,7 +191,7 @@ private Q_SLOTS:
         writer.closeWriteChannel();
         QVERIFY(writer.waitForFinished(30000));
         QCOMPARE(writer.exitCode(), 0);
-        QCOMPARE(vault.getToken(other), QStringLiteral("glpat-é written elsewhere\n"));
+        QCOMPARE(runToEnd(vault.getToken(other)), QStringLiteral("glpat-é written elsewhere\n"));
     }
 
     void errorsDescribeThemselvesWithTheirStatus_data() {
@@ -224,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(expired->clear(service, key), SecretStatus::timedOut);
 
         const TokenVault vault(expired);
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
         QCOMPARE(
             cap->texts(u"error"_qs, LogLevel::Error),
             QStringList(u"Keychain: Failed to retrieve token for account %1, status: %2"_qs.arg(
@@ -236,17 +238,17 @@ private Q_SLOTS:
     void aLockedKeyringFailsQuicklyAndKeepsTheToken() {
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(QStringLiteral("before-lock"), key);
+        runToEnd(vault.saveToken(QStringLiteral("before-lock"), key));
         lockDefaultCollection();
 
         ScopedLogCapture cap;
         const TokenVault limited(std::make_shared<LibsecretStore>(std::chrono::seconds(10)));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(limited.getToken(key), std::nullopt);
+        QCOMPARE(runToEnd(limited.getToken(key)), std::nullopt);
         int saveStatus = 0;
         try {
-            limited.saveToken(QStringLiteral("after-lock"), key);
+            runToEnd(limited.saveToken(QStringLiteral("after-lock"), key));
             QFAIL("saving into a locked keyring succeeded");
         } catch (const KeychainError &e) {
             QCOMPARE(e.kind(), KeychainError::Kind::unableToSave);
@@ -254,7 +256,7 @@ private Q_SLOTS:
         }
         int deleteStatus = 0;
         try {
-            limited.deleteToken(key);
+            runToEnd(limited.deleteToken(key));
             QFAIL("deleting from a locked keyring reported success");
         } catch (const KeychainError &e) {
             QCOMPARE(e.kind(), KeychainError::Kind::unableToDelete);

@@ -1,4 +1,6 @@
 #include "views/accountform/AccountFormDialog.h"
+#include "RunToEnd.h"
+#include "TokenSources.h"
 #include "CaptureLogSink.h"
 #include "LoopbackHttpServer.h"
 #include "VirtualClock.h"
@@ -112,7 +114,7 @@ class AccountFormDialogTest : public QObject {
         return form;
     }
     std::optional<QString> storedToken(const ProviderAccount &account) const {
-        return m_services.vault->getToken(tokenKey(account.id));
+        return runToEnd(m_services.vault->getToken(tokenKey(account.id)));
     }
 
 private Q_SLOTS:
@@ -135,7 +137,7 @@ private Q_SLOTS:
         AppStateDependencies deps{preferences,
                                   m_services.clock,
                                   [accounts] { return accounts->loadAccounts(); },
-                                  [vault](const QString &key) { return vault->getToken(key); },
+                                  test::tokensOf(vault),
                                   [](const ProviderAccount &, const QString &) {
                                       return std::make_shared<EmptyClient>();
                                   },
@@ -332,7 +334,7 @@ private Q_SLOTS:
         const ProviderAccount home{QUuid::createUuid(), GitProvider::gitea, u"Home"_qs,
                                    m_gitea->url(), false};
         m_services.accounts->addAccount(home);
-        m_services.vault->saveToken(u"old-token"_qs, tokenKey(home.id));
+        runToEnd(m_services.vault->saveToken(u"old-token"_qs, tokenKey(home.id)));
         m_gitea->enqueue(answer(200));
         m_gitea->enqueue(answer(200, "[]"));
         QPointer<AccountFormDialog> form = editForm(home);

@@ -1,4 +1,5 @@
 #include "views/menubar/MenuContent.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -291,7 +292,7 @@ private Q_SLOTS:
         AppStateDependencies deps{std::make_shared<Preferences>(dir.filePath("q.conf")),
                                   clock,
                                   [] { return QList<ProviderAccount>{}; },
-                                  [](const QString &) { return std::optional<QString>(); },
+                                  test::noTokens(),
                                   [](const ProviderAccount &, const QString &) { return nullptr; },
                                   [] { return true; }};
         AppState state(deps, client, nullptr, false);

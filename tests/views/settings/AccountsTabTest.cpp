@@ -1,4 +1,5 @@
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "SettingsFixture.h"
 #include "platform/SecretStore.h"
 #include "views/settings/AccountRowView.h"
@@ -85,7 +86,7 @@ class AccountsTabTest : public QObject {
     void showThreeAccounts() {
         for (const ProviderAccount &account : {kWork, kEnterprise, kHome}) {
             m_f->addAccount(account);
-            m_f->vault->saveToken(QStringLiteral("token-of-") + account.name, tokenKey(account.id));
+            runToEnd(m_f->vault->saveToken(QStringLiteral("token-of-") + account.name, tokenKey(account.id)));
         }
         m_f->clients[kEnterprise.id]->outcome =
             GitServiceError(GitServiceError::Kind::unauthorized);
@@ -105,7 +106,7 @@ private Q_SLOTS:
         // Let the fetches still waiting on the clock end, so no task outlives the fixture.
         m_f->clock->advance(10);
         for (const ProviderAccount &account : {kWork, kEnterprise, kHome})
-            m_f->vault->deleteToken(tokenKey(account.id));
+            runToEnd(m_f->vault->deleteToken(tokenKey(account.id)));
         m_f.reset();
     }
 
@@ -194,13 +195,13 @@ private Q_SLOTS:
                      "This will remove the account and its token. This action cannot be undone."));
         answer(m_list.get(), "Cancel");
         QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
-        QVERIFY(m_f->vault->getToken(tokenKey(kWork.id)));
+        QVERIFY(runToEnd(m_f->vault->getToken(tokenKey(kWork.id))));
 
         ScopedLogCapture log;
         chooseFromMenu(row(*m_list, "Work"), "Delete");
         answer(m_list.get(), "Delete");
-        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
-        QCOMPARE(m_f->vault->getToken(tokenKey(kWork.id)), std::nullopt);
+        QTRY_COMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
+        QCOMPARE(runToEnd(m_f->vault->getToken(tokenKey(kWork.id))), std::nullopt);
         QVERIFY(!row(*m_list, "Work"));
         QCOMPARE(rows(*m_list).size(), 2);
         QVERIFY(log->contains("app", LogLevel::Info, "Accounts reloaded: 3 -> 2"));
@@ -219,8 +220,8 @@ private Q_SLOTS:
         const QString description =
             KeychainError::unableToDelete(SecretStatus::noSessionBus).description();
         QVERIFY(description.contains("keyring"));
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         QMessageBox *alert = openMessageBox(m_list.get());
-        QVERIFY(alert);
         QCOMPARE(alert->windowTitle(), QStringLiteral("Delete Failed"));
         QCOMPARE(alert->informativeText(), description);
         QCOMPARE(log->texts("error", LogLevel::Error).filter("Failed to delete account"),
@@ -235,22 +236,23 @@ private Q_SLOTS:
         showThreeAccounts();
         QSignalSpy edits(m_list.get(), &AccountsListView::editAccountRequested);
         chooseFromMenu(row(*m_list, "Enterprise"), "Edit");
-        QCOMPARE(edits.size(), 1);
+        QTRY_COMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().value<ProviderAccount>(), kEnterprise);
         QCOMPARE(openMessageBox(m_list.get()), nullptr);
 
-        m_f->vault->deleteToken(tokenKey(kWork.id));
+        runToEnd(m_f->vault->deleteToken(tokenKey(kWork.id)));
         chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         QCOMPARE(edits.size(), 1);
         QMessageBox *box = openMessageBox(m_list.get());
-        QVERIFY(box);
         QVERIFY(box->informativeText().contains("missing from the keyring"));
         answer(m_list.get(), "Cancel");
         QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
 
         chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         answer(m_list.get(), "Remove Account");
-        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
+        QTRY_COMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
         QCOMPARE(edits.size(), 1);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VirtualClock.h"
+#include "TokenSources.h"
 #include "accounts/AccountManager.h"
 #include "platform/HttpTransport.h"
 #include "services/GitServiceError.h"
@@ -72,7 +73,7 @@ public:
         AppStateDependencies deps{preferences,
                                   clock,
                                   [this] { return accounts->loadAccounts(); },
-                                  [this](const QString &key) { return vault->getToken(key); },
+                                  test::tokensOf(vault),
                                   [this](const ProviderAccount &account,
                                          const QString &) -> std::shared_ptr<GitServiceProtocol> {
                                       return clients.value(account.id);

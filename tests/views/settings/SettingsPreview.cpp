@@ -1,6 +1,7 @@
 // Renders each settings tab with sample accounts to PNG files, for the screenshots script.
 // Usage: quorril_settings_preview OUTPUT_DIR
 #include "accounts/AccountManager.h"
+#include "TokenSources.h"
 #include "platform/SecretStore.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -80,7 +81,7 @@ int main(int argc, char **argv) {
         preferences,
         SystemClock::shared(),
         [accounts] { return accounts->loadAccounts(); },
-        [](const QString &) { return std::optional<QString>(QStringLiteral("sample")); },
+        test::sameTokenForEveryKey(QStringLiteral("sample")),
         [company](const ProviderAccount &account,
                   const QString &) -> std::shared_ptr<GitServiceProtocol> {
             if (account.id == company.id)
