@@ -52,7 +52,8 @@ TokenLookup interpret(const QString &key, SecretLookup found) {
     case SecretStatus::locked:
         return {TokenLookup::Outcome::unavailable, {}, QString::fromLatin1(kKeyringLockedError)};
     default:
-        return {TokenLookup::Outcome::unavailable, {},
+        return {TokenLookup::Outcome::unavailable,
+                {},
                 QString::fromLatin1(kKeyringErrorPrefix) + found.message};
     }
 }

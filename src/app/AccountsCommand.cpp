@@ -72,8 +72,8 @@ QCoro::Task<int> runAccountsCommand(QStringList args, CommandLineContext ctx) {
         co_return listAccounts(std::move(args), ctx);
     const QString action = args.takeFirst();
     if (args.size() != 1)
-        co_return usageError(ctx,
-                             QStringLiteral("accounts %1 takes one account id or name").arg(action));
+        co_return usageError(
+            ctx, QStringLiteral("accounts %1 takes one account id or name").arg(action));
 
     const auto found = findAccount(ctx.accounts->loadAccounts(), args.first());
     if (const auto *message = std::get_if<QString>(&found))

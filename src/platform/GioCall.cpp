@@ -10,8 +10,7 @@ bool gioResultsArriveHere() {
     return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
 }
 
-GioCallGuard::GioCallGuard(const CancellationPtr &cancellation,
-                           std::chrono::milliseconds timeLimit)
+GioCallGuard::GioCallGuard(const CancellationPtr &cancellation, std::chrono::milliseconds timeLimit)
     : m_cancellable(g_cancellable_new()) {
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(timeLimit);

@@ -161,8 +161,8 @@ QCoro::Task<std::variant<ServicePtr, Failure>> connectService(const GioCallGuard
 
 /// Unlocks the objects, asking the user where the keyring wants to; no time limit applies while
 /// it asks. Yields the object paths unlocked, or the failure.
-QCoro::Task<std::variant<QSet<QString>, Failure>>
-unlock(SecretService *service, GList *objects, GioCallGuard &guard) {
+QCoro::Task<std::variant<QSet<QString>, Failure>> unlock(SecretService *service, GList *objects,
+                                                         GioCallGuard &guard) {
     guard.pauseTimeLimit();
     GioCall unlocking([&](GAsyncReadyCallback done, gpointer data) {
         secret_service_unlock(service, objects, guard.cancellable(), done, data);
@@ -341,14 +341,15 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
         }
         SecretValue *value = secret_item_get_secret(item);
         if (!value) {
-            results.append({SecretStatus::unspecified, {},
+            results.append({SecretStatus::unspecified,
+                            {},
                             QStringLiteral("The keyring gave no secret for the item")});
             continue;
         }
         gsize length = 0;
         const gchar *data = secret_value_get(value, &length);
-        results.append({SecretStatus::success, QByteArray(data, static_cast<qsizetype>(length)),
-                        {}});
+        results.append(
+            {SecretStatus::success, QByteArray(data, static_cast<qsizetype>(length)), {}});
         secret_value_unref(value);
     }
     co_return results;

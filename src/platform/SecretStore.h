@@ -76,8 +76,7 @@ public:
                            CancellationPtr cancellation) override;
     QCoro::Task<QList<SecretLookup>> lookup(QString service, QStringList accounts,
                                             CancellationPtr cancellation) override;
-    QCoro::Task<int> clear(QString service, QString account,
-                           CancellationPtr cancellation) override;
+    QCoro::Task<int> clear(QString service, QString account, CancellationPtr cancellation) override;
 
     /// The process-wide store the application uses.
     static std::shared_ptr<SecretStore> shared();

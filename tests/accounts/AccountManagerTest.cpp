@@ -1,6 +1,6 @@
 #include "accounts/AccountManager.h"
-#include "RunToEnd.h"
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "state/Preferences.h"
 
 #include <QFile>

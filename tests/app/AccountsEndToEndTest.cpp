@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.h"
-#include "RunToEnd.h"
 #include "ProviderAnswers.h"
+#include "RunToEnd.h"
 #include "accounts/TokenVault.h"
 #include "models/ProviderAccount.h"
 

@@ -110,9 +110,9 @@ class AppStateTest : public QObject {
                                 QStringLiteral("https://gitlab.example.org/api/v4"), true};
         m_stored.append(account);
         if (withToken)
-            m_tokens.insert(tokenKey(account.id), TokenLookup{TokenLookup::Outcome::found,
-                                                              QStringLiteral("secret-") + name,
-                                                              {}});
+            m_tokens.insert(
+                tokenKey(account.id),
+                TokenLookup{TokenLookup::Outcome::found, QStringLiteral("secret-") + name, {}});
         m_clients.insert(account.id, std::make_shared<ScriptedClient>(m_clock, delay));
         return account;
     }

@@ -23,9 +23,8 @@ inline QCoro::Task<TokenLookups> answerEach(TokenAnswer answer, QStringList keys
 /// A token source that answers at once, key by key.
 inline std::function<QCoro::Task<TokenLookups>(QStringList, CancellationPtr)>
 tokensFrom(TokenAnswer answer) {
-    return [answer](QStringList keys, CancellationPtr) {
-        return answerEach(answer, std::move(keys));
-    };
+    return
+        [answer](QStringList keys, CancellationPtr) { return answerEach(answer, std::move(keys)); };
 }
 
 /// A token source that has the same token for every key.

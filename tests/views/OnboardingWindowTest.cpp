@@ -1,6 +1,6 @@
 #include "views/onboarding/OnboardingWindow.h"
-#include "TokenSources.h"
 #include "LoopbackHttpServer.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
 #include "state/AppState.h"

@@ -86,7 +86,8 @@ class AccountsTabTest : public QObject {
     void showThreeAccounts() {
         for (const ProviderAccount &account : {kWork, kEnterprise, kHome}) {
             m_f->addAccount(account);
-            runToEnd(m_f->vault->saveToken(QStringLiteral("token-of-") + account.name, tokenKey(account.id)));
+            runToEnd(m_f->vault->saveToken(QStringLiteral("token-of-") + account.name,
+                                           tokenKey(account.id)));
         }
         m_f->clients[kEnterprise.id]->outcome =
             GitServiceError(GitServiceError::Kind::unauthorized);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VirtualClock.h"
 #include "TokenSources.h"
+#include "VirtualClock.h"
 #include "accounts/AccountManager.h"
 #include "platform/HttpTransport.h"
 #include "services/GitServiceError.h"

@@ -1,7 +1,7 @@
 // Renders each settings tab with sample accounts to PNG files, for the screenshots script.
 // Usage: quorril_settings_preview OUTPUT_DIR
-#include "accounts/AccountManager.h"
 #include "TokenSources.h"
+#include "accounts/AccountManager.h"
 #include "platform/SecretStore.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -77,19 +77,18 @@ int main(int argc, char **argv) {
         accounts->addAccount(account);
 
     auto clock = std::make_shared<AheadClock>();
-    AppStateDependencies deps{
-        preferences,
-        SystemClock::shared(),
-        [accounts] { return accounts->loadAccounts(); },
-        test::sameTokenForEveryKey(QStringLiteral("sample")),
-        [company](const ProviderAccount &account,
-                  const QString &) -> std::shared_ptr<GitServiceProtocol> {
-            if (account.id == company.id)
-                return std::make_shared<InstantClient>(
-                    GitServiceError(GitServiceError::Kind::unauthorized));
-            return std::make_shared<InstantClient>();
-        },
-        [] { return true; }};
+    AppStateDependencies deps{preferences,
+                              SystemClock::shared(),
+                              [accounts] { return accounts->loadAccounts(); },
+                              test::sameTokenForEveryKey(QStringLiteral("sample")),
+                              [company](const ProviderAccount &account,
+                                        const QString &) -> std::shared_ptr<GitServiceProtocol> {
+                                  if (account.id == company.id)
+                                      return std::make_shared<InstantClient>(
+                                          GitServiceError(GitServiceError::Kind::unauthorized));
+                                  return std::make_shared<InstantClient>();
+                              },
+                              [] { return true; }};
     AppState state(std::move(deps), nullptr, nullptr, false);
     LaunchAtLoginManager launchAtLogin(LoginItemService(dir.filePath(QStringLiteral("autostart")),
                                                         QCoreApplication::applicationFilePath()));
