@@ -46,7 +46,10 @@ private Q_SLOTS:
             QCOMPARE(e.kind(), KeychainError::Kind::unableToSave);
             saveStatus = e.status();
         }
-        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
+        // Unreachable is not absent: the account gets a keyring error, not "No token found".
+        const TokenLookup read = runToEnd(vault.getTokens({key})).value(key);
+        QCOMPARE(read.outcome, TokenLookup::Outcome::unavailable);
+        QVERIFY(read.error.startsWith(QLatin1String(kKeyringErrorPrefix)));
         int deleteStatus = 0;
         try {
             runToEnd(vault.deleteToken(key));

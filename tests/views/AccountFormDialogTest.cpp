@@ -31,23 +31,28 @@ public:
     int refuseWith = SecretStatus::success;
     std::function<void()> onStore;
 
-    int store(const QString &service, const QString &account, const QString &label,
-              const QByteArray &secret) override {
+    QCoro::Task<int> store(QString service, QString account, QString label, QByteArray secret,
+                           CancellationPtr cancellation) override {
         if (onStore)
             onStore();
         if (refuseWith != SecretStatus::success)
-            return refuseWith;
+            return answer(refuseWith);
         storedKeys.append(account);
-        return m_real->store(service, account, label, secret);
+        return m_real->store(std::move(service), std::move(account), std::move(label),
+                             std::move(secret), std::move(cancellation));
     }
-    SecretLookup lookup(const QString &service, const QString &account) override {
-        return m_real->lookup(service, account);
+    QCoro::Task<QList<SecretLookup>> lookup(QString service, QStringList accounts,
+                                            CancellationPtr cancellation) override {
+        return m_real->lookup(std::move(service), std::move(accounts), std::move(cancellation));
     }
-    int clear(const QString &service, const QString &account) override {
-        return m_real->clear(service, account);
+    QCoro::Task<int> clear(QString service, QString account,
+                           CancellationPtr cancellation) override {
+        return m_real->clear(std::move(service), std::move(account), std::move(cancellation));
     }
 
 private:
+    static QCoro::Task<int> answer(int status) { co_return status; }
+
     std::shared_ptr<SecretStore> m_real = LibsecretStore::shared();
 };
 
