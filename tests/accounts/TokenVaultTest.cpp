@@ -46,20 +46,39 @@ QList<RawItem> rawItems(const QString &key) {
     g_hash_table_unref(query);
     QList<RawItem> result;
     for (GList *l = items; l; l = l->next) {
-        auto *item = static_cast<SecretItem *>(l->data);
+        // Read afresh from the service: a cached item proxy may hold attributes the keyring
+        // showed only while replacing the item.
+        GDBusProxy *item = G_DBUS_PROXY(l->data);
+        const auto property = [item](const char *name) {
+            GVariant *reply = g_dbus_connection_call_sync(
+                g_dbus_proxy_get_connection(item), g_dbus_proxy_get_name(item),
+                g_dbus_proxy_get_object_path(item), "org.freedesktop.DBus.Properties", "Get",
+                g_variant_new("(ss)", "org.freedesktop.Secret.Item", name), G_VARIANT_TYPE("(v)"),
+                G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+            if (!reply)
+                qFatal("cannot read the item's %s", name);
+            GVariant *value = nullptr;
+            g_variant_get(reply, "(v)", &value);
+            g_variant_unref(reply);
+            return value;
+        };
         RawItem raw;
-        gchar *label = secret_item_get_label(item);
-        raw.label = QString::fromUtf8(label);
-        g_free(label);
-        GHashTable *attributes = secret_item_get_attributes(item);
-        GHashTableIter iter;
-        gpointer name;
-        gpointer value;
-        g_hash_table_iter_init(&iter, attributes);
-        while (g_hash_table_iter_next(&iter, &name, &value))
-            raw.attributes.insert(QString::fromUtf8(static_cast<const char *>(name)),
-                                  QString::fromUtf8(static_cast<const char *>(value)));
-        g_hash_table_unref(attributes);
+        GVariant *label = property("Label");
+        raw.label = QString::fromUtf8(g_variant_get_string(label, nullptr));
+        g_variant_unref(label);
+        GVariant *attributes = property("Attributes");
+        GVariantIter iter;
+        const gchar *name = nullptr;
+        const gchar *value = nullptr;
+        g_variant_iter_init(&iter, attributes);
+        while (g_variant_iter_next(&iter, "{&s&s}", &name, &value))
+            raw.attributes.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+        // gnome-keyring at times tags a replaced item with its own generic type; a schema name
+        // of ours would show here under another value.
+        if (raw.attributes.value(QStringLiteral("xdg:schema")) ==
+            QLatin1String("org.freedesktop.Secret.Generic"))
+            raw.attributes.remove(QStringLiteral("xdg:schema"));
+        g_variant_unref(attributes);
         result.append(raw);
     }
     g_list_free_full(items, g_object_unref);

@@ -151,6 +151,8 @@ private Q_SLOTS:
         QCOMPARE(statusLine(home), QString());
         QVERIFY(home->findChild<QLabel *>("statusIcon")->pixmap().isNull());
 
+        // The keyring answers first; then both fetches wait on the clock.
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         QCOMPARE(statusLine(work), QStringLiteral("Last: just now"));
         QCOMPARE(statusLine(enterprise),
@@ -168,6 +170,7 @@ private Q_SLOTS:
 
     void toggleStoresTheFlagAndReloads() {
         showThreeAccounts();
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         ScopedLogCapture log;
         QTest::keyClick(row(*m_list, "Work")->findChild<QCheckBox *>(), Qt::Key_Space);
@@ -181,6 +184,7 @@ private Q_SLOTS:
         QTest::keyClick(work->findChild<QCheckBox *>(), Qt::Key_Space);
         QVERIFY(m_f->accounts->loadAccounts().at(0).isEnabled);
         QCOMPARE(statusLine(row(*m_list, "Work")), QStringLiteral("Fetching..."));
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         QCOMPARE(statusLine(row(*m_list, "Work")), QStringLiteral("Last: just now"));
     }

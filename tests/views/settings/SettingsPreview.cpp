@@ -1,6 +1,5 @@
 // Renders each settings tab with sample accounts to PNG files, for the screenshots script.
 // Usage: quorril_settings_preview OUTPUT_DIR
-#include "TokenSources.h"
 #include "accounts/AccountManager.h"
 #include "platform/SecretStore.h"
 #include "services/GitServiceError.h"
@@ -17,6 +16,13 @@
 using namespace quorril;
 
 namespace {
+
+QCoro::Task<TokenLookups> sampleTokens(QStringList keys, CancellationPtr) {
+    TokenLookups lookups;
+    for (const QString &key : std::as_const(keys))
+        lookups.insert(key, {TokenLookup::Outcome::found, QStringLiteral("sample"), {}});
+    co_return lookups;
+}
 
 /// Answers at once: an empty list, or the error it was given.
 class InstantClient : public GitServiceProtocol {
@@ -80,7 +86,7 @@ int main(int argc, char **argv) {
     AppStateDependencies deps{preferences,
                               SystemClock::shared(),
                               [accounts] { return accounts->loadAccounts(); },
-                              test::sameTokenForEveryKey(QStringLiteral("sample")),
+                              sampleTokens,
                               [company](const ProviderAccount &account,
                                         const QString &) -> std::shared_ptr<GitServiceProtocol> {
                                   if (account.id == company.id)
