@@ -76,6 +76,22 @@ void listAccounts(benchmark::State &bench) {
     }
 }
 
+/// The keyring part alone: one read of N tokens.
+void readTokens(benchmark::State &bench) {
+    const int count = static_cast<int>(bench.range(0));
+    const TokenVault vault(LibsecretStore::shared());
+    QStringList keys;
+    for (int i = 0; i < count; ++i) {
+        keys.append(tokenKey(QUuid::createUuid()));
+        runToEnd(vault.saveToken(QStringLiteral("token-%1").arg(i), keys.last()));
+    }
+    for (auto _ : bench) {
+        const TokenLookups found = QCoro::waitFor(vault.getTokens(keys));
+        if (found.size() != count)
+            bench.SkipWithError("a token is missing");
+    }
+}
+
 BENCHMARK(listAccounts)
     ->Arg(1)
     ->Arg(10)
@@ -83,7 +99,9 @@ BENCHMARK(listAccounts)
     ->UseRealTime()
     ->Iterations(10);
 
-/// Prints the ten-to-one ratio after the table.
+BENCHMARK(readTokens)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Prints the ten-to-one ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -96,6 +114,9 @@ public:
         if (m_times.size() >= 2)
             std::printf("ratio 10 accounts / 1 account through the keyring: %.2f (goal <= 1.10)\n",
                         m_times[1] / m_times[0]);
+        if (m_times.size() >= 4)
+            std::printf("keyring read of 10 tokens: %.2f ms, of 1 token: %.2f ms\n", m_times[3],
+                        m_times[2]);
     }
 
 private:
