@@ -66,8 +66,8 @@ public:
 /// Talks to the service only, never to libsecret's file backend.
 class LibsecretStore : public SecretStore {
 public:
-    /// The longest the store may take to answer one step of a call: the D-Bus default timeout.
-    /// Time spent in an unlock prompt does not count; the user may take as long as needed.
+    /// The longest a call may wait for the store: the D-Bus default timeout. An unlock prompt
+    /// stops the clock (the user may take as long as needed); it starts afresh afterwards.
     static constexpr std::chrono::milliseconds kDefaultTimeout{25000};
 
     explicit LibsecretStore(std::chrono::milliseconds timeout = kDefaultTimeout);

@@ -237,6 +237,24 @@ private Q_SLOTS:
         QCOMPARE(openMessageBox(m_list.get()), nullptr);
     }
 
+    void editWithAnUnreadableKeyringOffersNoRemoval() {
+        showThreeAccounts();
+        QSignalSpy edits(m_list.get(), &AccountsListView::editAccountRequested);
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([bus] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+        chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
+        QMessageBox *box = openMessageBox(m_list.get());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Keyring Unavailable"));
+        QVERIFY(box->informativeText().startsWith(QLatin1String(kKeyringErrorPrefix)));
+        // The token may well be there: removing the account is not offered.
+        QCOMPARE(messageBoxButton(box, QStringLiteral("Remove Account")), nullptr);
+        answer(m_list.get(), "OK");
+        QCOMPARE(edits.size(), 0);
+        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
+    }
+
     void editAsksForTheFormOnlyWhenTheTokenIsThere() {
         showThreeAccounts();
         QSignalSpy edits(m_list.get(), &AccountsListView::editAccountRequested);
