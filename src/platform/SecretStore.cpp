@@ -7,10 +7,14 @@
 #include <QHash>
 #include <QSet>
 
+// The item-path calls spare a D-Bus proxy (and its calls) per item; they have been unchanged
+// since libsecret 0.7.
+#define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace quorril {
 
@@ -132,14 +136,6 @@ private:
     GList *m_list = nullptr;
 };
 
-QString accountOf(SecretItem *item) {
-    GHashTable *attributes = secret_item_get_attributes(item);
-    const auto *account = static_cast<const char *>(g_hash_table_lookup(attributes, "account"));
-    QString text = QString::fromUtf8(account);
-    g_hash_table_unref(attributes);
-    return text;
-}
-
 QString objectPath(gpointer object) {
     return QString::fromUtf8(g_dbus_proxy_get_object_path(G_DBUS_PROXY(object)));
 }
@@ -196,6 +192,125 @@ search(SecretService *service, const Attributes &attributes, const GioCallGuard 
         co_return failureFrom(error, guard);
     throwIfAbandoned(guard);
     co_return items;
+}
+
+/// The paths of a libsecret string array, which is freed.
+QStringList takePaths(gchar **paths) {
+    QStringList list;
+    for (gchar **p = paths; p && *p; ++p)
+        list.append(QString::fromUtf8(*p));
+    g_strfreev(paths);
+    return list;
+}
+
+/// A NULL-terminated array of paths for libsecret; the texts live as long as the object.
+class PathArray {
+public:
+    explicit PathArray(const QStringList &paths) {
+        for (const QString &path : paths)
+            m_texts.push_back(path.toUtf8());
+        for (const QByteArray &text : m_texts)
+            m_pointers.push_back(text.constData());
+        m_pointers.push_back(nullptr);
+    }
+    const gchar **get() { return m_pointers.data(); }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<const gchar *> m_pointers;
+};
+
+/// Reads of the account attribute of several items, all in flight together.
+struct AccountReads {
+    int remaining = 0;
+    QHash<QString, QString> accountOfPath;
+    GError *error = nullptr;
+    std::coroutine_handle<> waiter;
+
+    ~AccountReads() {
+        if (error)
+            g_error_free(error);
+    }
+
+    /// Awaits the last answer.
+    auto done() {
+        struct Awaiter {
+            AccountReads *reads;
+            bool await_ready() const noexcept { return reads->remaining == 0; }
+            void await_suspend(std::coroutine_handle<> handle) noexcept { reads->waiter = handle; }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{this};
+    }
+};
+
+struct AccountRead {
+    std::shared_ptr<AccountReads> reads;
+    QString path;
+};
+
+void onAttributes(GObject *source, GAsyncResult *result, gpointer data) {
+    const std::unique_ptr<AccountRead> read(static_cast<AccountRead *>(data));
+    AccountReads &reads = *read->reads;
+    GError *error = nullptr;
+    if (GVariant *reply =
+            g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error)) {
+        GVariant *attributes = nullptr;
+        g_variant_get(reply, "(v)", &attributes);
+        const gchar *account = nullptr;
+        if (g_variant_lookup(attributes, "account", "&s", &account))
+            reads.accountOfPath.insert(read->path, QString::fromUtf8(account));
+        g_variant_unref(attributes);
+        g_variant_unref(reply);
+    } else if (!reads.error) {
+        reads.error = error;
+    } else {
+        g_error_free(error);
+    }
+    if (--reads.remaining == 0 && reads.waiter)
+        std::exchange(reads.waiter, {}).resume();
+}
+
+/// The account attribute of each item path.
+QCoro::Task<std::variant<QHash<QString, QString>, Failure>>
+readAccounts(SecretService *service, QStringList paths, const GioCallGuard &guard) {
+    auto *proxy = G_DBUS_PROXY(service);
+    auto reads = std::make_shared<AccountReads>();
+    reads->remaining = static_cast<int>(paths.size());
+    for (const QString &path : std::as_const(paths)) {
+        const QByteArray pathText = path.toUtf8();
+        g_dbus_connection_call(g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy),
+                               pathText.constData(), "org.freedesktop.DBus.Properties", "Get",
+                               g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
+                               G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1,
+                               guard.cancellable(), &onAttributes, new AccountRead{reads, path});
+    }
+    co_await reads->done();
+    if (reads->error)
+        co_return failureFrom(std::exchange(reads->error, nullptr), guard);
+    throwIfAbandoned(guard);
+    co_return std::move(reads->accountOfPath);
+}
+
+/// Unlocks the item paths, asking the user where the keyring wants to; no time limit applies
+/// while it asks. Yields the paths unlocked, or the failure.
+QCoro::Task<std::variant<QSet<QString>, Failure>>
+unlockPaths(SecretService *service, QStringList paths, GioCallGuard &guard) {
+    PathArray pathArray(paths);
+    guard.pauseTimeLimit();
+    GioCall unlocking([&](GAsyncReadyCallback done, gpointer data) {
+        secret_service_unlock_dbus_paths(service, pathArray.get(), guard.cancellable(), done, data);
+    });
+    const GAsyncResultPtr result = co_await std::move(unlocking);
+    guard.resumeTimeLimit();
+    GError *error = nullptr;
+    gchar **unlocked = nullptr;
+    secret_service_unlock_dbus_paths_finish(service, result.get(), &unlocked, &error);
+    const QStringList unlockedPaths = takePaths(unlocked);
+    if (error)
+        co_return failureFrom(error, guard);
+    throwIfAbandoned(guard);
+    co_return QSet<QString>(unlockedPaths.cbegin(), unlockedPaths.cend());
 }
 
 } // namespace
@@ -272,65 +387,91 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
         co_return everyAccount(*failure);
     SecretService *secretService = std::get<ServicePtr>(connected).get();
 
-    // One search answers for every account: by the service alone when several are asked.
-    const Attributes attributes(service, accounts.size() == 1 ? accounts.first() : QString());
-    auto searching = search(secretService, attributes, guard);
-    const auto searched = co_await std::move(searching);
-    if (const auto *failure = std::get_if<Failure>(&searched))
-        co_return everyAccount(*failure);
-    const std::shared_ptr<ObjectList> items = std::get<std::shared_ptr<ObjectList>>(searched);
+    // One search answers for every account: by the service alone when several are asked. Paths
+    // only: an item proxy would cost two more calls per item.
+    const bool single = accounts.size() == 1;
+    const Attributes attributes(service, single ? accounts.first() : QString());
+    GioCall searching([&](GAsyncReadyCallback done, gpointer data) {
+        secret_service_search_for_dbus_paths(secretService, &kSchema, attributes.table(),
+                                             guard.cancellable(), done, data);
+    });
+    const GAsyncResultPtr searched = co_await std::move(searching);
+    GError *error = nullptr;
+    gchar **unlockedPaths = nullptr;
+    gchar **lockedPaths = nullptr;
+    const bool found = secret_service_search_for_dbus_paths_finish(
+        secretService, searched.get(), &unlockedPaths, &lockedPaths, &error);
+    const QStringList unlocked = takePaths(unlockedPaths);
+    const QStringList locked = takePaths(lockedPaths);
+    if (!found)
+        co_return everyAccount(failureFrom(error, guard));
+    throwIfAbandoned(guard);
 
-    // The first match of an account wins; the search lists unlocked items first.
-    QHash<QString, SecretItem *> byAccount;
-    ObjectList locked;
-    for (GList *l = items->get(); l; l = l->next) {
-        auto *item = static_cast<SecretItem *>(l->data);
-        const QString account = accountOf(item);
-        if (!accounts.contains(account) || byAccount.contains(account))
-            continue;
-        byAccount.insert(account, item);
-        if (secret_item_get_locked(item))
-            locked.append(item);
-    }
-    QSet<QString> stillLocked;
-    std::optional<Failure> unlockFailure;
-    if (locked.get()) {
-        auto unlocking = unlock(secretService, locked.get(), guard);
-        const auto unlocked = co_await std::move(unlocking);
-        if (const auto *failure = std::get_if<Failure>(&unlocked))
-            unlockFailure = *failure;
-        for (GList *l = locked.get(); l; l = l->next) {
-            const QString path = objectPath(l->data);
-            if (unlockFailure || !std::get<QSet<QString>>(unlocked).contains(path))
-                stillLocked.insert(path);
+    // The first match of an account wins, unlocked items first.
+    QHash<QString, QString> byAccount;
+    const QStringList paths = unlocked + locked;
+    if (single) {
+        if (!paths.isEmpty())
+            byAccount.insert(accounts.first(), paths.first());
+    } else if (!paths.isEmpty()) {
+        auto reading = readAccounts(secretService, paths, guard);
+        const auto read = co_await std::move(reading);
+        if (const auto *failure = std::get_if<Failure>(&read))
+            co_return everyAccount(*failure);
+        const QHash<QString, QString> &accountOfPath = std::get<QHash<QString, QString>>(read);
+        for (const QString &path : paths) {
+            const QString account = accountOfPath.value(path);
+            if (accounts.contains(account) && !byAccount.contains(account))
+                byAccount.insert(account, path);
         }
     }
 
-    ObjectList readable;
-    for (SecretItem *item : std::as_const(byAccount)) {
-        if (!stillLocked.contains(objectPath(item)))
-            readable.append(item);
+    QStringList lockedWanted;
+    for (const QString &path : std::as_const(byAccount)) {
+        if (locked.contains(path))
+            lockedWanted.append(path);
     }
+    QSet<QString> stillLocked(lockedWanted.cbegin(), lockedWanted.cend());
+    std::optional<Failure> unlockFailure;
+    if (!lockedWanted.isEmpty()) {
+        auto unlocking = unlockPaths(secretService, lockedWanted, guard);
+        const auto unlockedNow = co_await std::move(unlocking);
+        if (const auto *failure = std::get_if<Failure>(&unlockedNow))
+            unlockFailure = *failure;
+        else
+            stillLocked.subtract(std::get<QSet<QString>>(unlockedNow));
+    }
+
+    QStringList readable;
+    for (const QString &path : std::as_const(byAccount)) {
+        if (!stillLocked.contains(path))
+            readable.append(path);
+    }
+    std::unique_ptr<GHashTable, decltype(&g_hash_table_unref)> secrets(nullptr,
+                                                                       &g_hash_table_unref);
     std::optional<Failure> loadFailure;
-    if (readable.get()) {
+    if (!readable.isEmpty()) {
+        PathArray readablePaths(readable);
         GioCall loading([&](GAsyncReadyCallback done, gpointer data) {
-            secret_item_load_secrets(readable.get(), guard.cancellable(), done, data);
+            secret_service_get_secrets_for_dbus_paths(secretService, readablePaths.get(),
+                                                      guard.cancellable(), done, data);
         });
         const GAsyncResultPtr loaded = co_await std::move(loading);
-        GError *error = nullptr;
-        if (!secret_item_load_secrets_finish(loaded.get(), &error))
+        secrets.reset(
+            secret_service_get_secrets_for_dbus_paths_finish(secretService, loaded.get(), &error));
+        if (!secrets)
             loadFailure = failureFrom(error, guard);
         throwIfAbandoned(guard);
     }
 
     QList<SecretLookup> results;
     for (const QString &account : std::as_const(accounts)) {
-        SecretItem *item = byAccount.value(account);
-        if (!item) {
+        const QString path = byAccount.value(account);
+        if (path.isEmpty()) {
             results.append({SecretStatus::itemNotFound, {}, {}});
             continue;
         }
-        if (stillLocked.contains(objectPath(item))) {
+        if (stillLocked.contains(path)) {
             const Failure failure = unlockFailure.value_or(kLocked);
             results.append({failure.status, {}, failure.message});
             continue;
@@ -339,7 +480,9 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
             results.append({loadFailure->status, {}, loadFailure->message});
             continue;
         }
-        SecretValue *value = secret_item_get_secret(item);
+        const QByteArray pathText = path.toUtf8();
+        auto *value =
+            static_cast<SecretValue *>(g_hash_table_lookup(secrets.get(), pathText.constData()));
         if (!value) {
             results.append({SecretStatus::unspecified,
                             {},
@@ -350,7 +493,6 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
         const gchar *data = secret_value_get(value, &length);
         results.append(
             {SecretStatus::success, QByteArray(data, static_cast<qsizetype>(length)), {}});
-        secret_value_unref(value);
     }
     co_return results;
 }
