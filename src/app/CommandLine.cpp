@@ -163,7 +163,7 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
         if (command == QLatin1String("accounts") && arguments.value(0) == QLatin1String("add"))
             co_return co_await runAddAccountCommand(arguments.mid(1), context);
         if (command == QLatin1String("accounts"))
-            co_return runAccountsCommand(std::move(arguments), context);
+            co_return co_await runAccountsCommand(std::move(arguments), context);
         if (command == QLatin1String("config"))
             co_return runConfig(std::move(arguments), context);
     } catch (const std::exception &e) {

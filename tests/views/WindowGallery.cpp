@@ -1,5 +1,6 @@
 // Shows the account form for each provider and the first-run window, and saves a picture of
 // each into the folder given, for the screenshots in the documentation.
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
 #include "state/AppState.h"
@@ -42,8 +43,7 @@ int main(int argc, char **argv) {
     const AppServices services{preferences, vault, accounts, std::make_shared<NetworkTransport>(),
                                std::make_shared<test::VirtualClock>()};
     AppState state(AppStateDependencies{preferences, services.clock,
-                                        [] { return QList<ProviderAccount>{}; },
-                                        [](const QString &) { return std::nullopt; },
+                                        [] { return QList<ProviderAccount>{}; }, test::noTokens(),
                                         [](const ProviderAccount &, const QString &) {
                                             return std::shared_ptr<GitServiceProtocol>();
                                         },
