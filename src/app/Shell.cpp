@@ -2,7 +2,9 @@
 
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/DBusFace.h"
 #include "app/MenuAppearance.h"
+#include "app/SingleInstance.h"
 #include "platform/Log.h"
 #include "services/DemoGitHubService.h"
 #include "state/AppServices.h"
@@ -83,6 +85,16 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
 
 Shell::~Shell() = default;
 
+void Shell::attachFace(DBusFace &face) {
+    NetworkMonitor &monitor = NetworkMonitor::shared();
+    face.follow(*m_state, [&monitor] { return monitor.isConnected(); });
+    connect(&monitor, &NetworkMonitor::isConnectedChanged, &face, &DBusFace::update);
+    AppState *state = m_state;
+    connect(&face, &DBusFace::refreshRequested, this, [state] { state->startManualRefresh(); });
+    connect(&face, &DBusFace::showSettingsRequested, this,
+            [this] { m_router->openSettings(SettingsTab::accounts); });
+}
+
 int runTrayApplication(int &argc, char **argv) {
     QApplication app(argc, argv);
     // The tray item's title and id come from these names.
@@ -95,7 +107,15 @@ int runTrayApplication(int &argc, char **argv) {
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
     Log::installDefaultSinks(false, true);
+    // One tray per session, settled before the state touches settings, keyring or network.
+    DBusFace face(QDBusConnection::sessionBus());
+    const InstanceClaimResult claim = claimSingleInstance(QDBusConnection::sessionBus(), face);
+    QTextStream err(stderr);
+    if (const std::optional<int> status = settleInstanceClaim(claim, err))
+        return *status;
     Shell shell(QApplication::arguments().mid(1));
+    if (claim.outcome == InstanceClaim::claimed)
+        shell.attachFace(face);
     return app.exec();
 }
 
