@@ -12,6 +12,7 @@
 #include "state/NetworkMonitor.h"
 #include "views/Symbols.h"
 #include "views/WindowRouter.h"
+#include "views/listwindow/ListWindow.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
 
@@ -74,10 +75,18 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     connect(m_tray->menu(), &QMenu::aboutToShow, this,
             [this] { menuContentAppeared(*m_preferences, *m_router); });
 
+    m_router->setListWindowContent([&monitor] { return monitor.isConnected(); },
+                                   m_tray->menuActions());
+    connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
+            &WindowRouter::listWindowInputsChanged);
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
                                "shown until one starts\n";
         Log::category(u"error").error("No system tray is available");
+        // Without a tray the window is the only way in.
+        m_router->openListWindow();
+        if (ListWindow *window = m_router->listWindow())
+            window->setNoTrayNoteVisible(true);
     }
     m_tray->trayIconView()->trayIcon()->show();
     launchOnboardingCheck(*m_preferences, *m_router);
@@ -91,6 +100,7 @@ void Shell::attachFace(DBusFace &face) {
     connect(&monitor, &NetworkMonitor::isConnectedChanged, &face, &DBusFace::update);
     AppState *state = m_state;
     connect(&face, &DBusFace::refreshRequested, this, [state] { state->startManualRefresh(); });
+    connect(&face, &DBusFace::showWindowRequested, this, [this] { m_router->openListWindow(); });
     connect(&face, &DBusFace::showSettingsRequested, this,
             [this] { m_router->openSettings(SettingsTab::accounts); });
 }

@@ -34,6 +34,8 @@ public:
     /// How the context menu's texts are escaped: Qt exports it over DBusMenu when a tray host
     /// is registered on the session bus at start, and draws it itself otherwise.
     MenuDialect menuDialect() const { return m_dialect; }
+    /// What the menu's commands and entries do; the list window does the same.
+    const MenuContentActions &menuActions() const { return m_actions; }
     TrayIconView *trayIconView() const { return m_icon; }
 
 public Q_SLOTS:
