@@ -33,8 +33,11 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
 
 void clearLayout(QLayout *layout) {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            // A row's own button may be what triggered this rebuild: delete it later.
+            widget->hide();
             widget->deleteLater();
+        }
         if (QLayout *inner = item->layout())
             clearLayout(inner);
         delete item;
@@ -133,7 +136,8 @@ void ListWindow::rebuild() {
     const MenuContentInputs inputs =
         menuContentInputs(m_state, m_isConnected ? m_isConnected() : true);
     setWindowTitle(listWindowTitle(trayLabel(trayLabelInputs(m_state))));
-    fillRows(static_cast<QVBoxLayout *>(m_status->layout()), statusBlockRows(inputs));
+    const QList<MenuRow> status = statusBlockRows(inputs);
+    fillRows(static_cast<QVBoxLayout *>(m_status->layout()), status);
 
     QList<MenuRow> entries;
     QList<MenuRow> others;
@@ -144,14 +148,20 @@ void ListWindow::rebuild() {
     }
     fillEntries(entries);
     fillRows(static_cast<QVBoxLayout *>(m_listState->layout()), others);
-    m_status->setVisible(!m_status->layout()->isEmpty());
-    m_listState->setVisible(!m_listState->layout()->isEmpty());
+    m_status->setVisible(!status.isEmpty());
+    m_listState->setVisible(!others.isEmpty());
     m_entries->setVisible(!entries.isEmpty());
     showDetails();
 }
 
 void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
     clearLayout(layout);
+    QWidget *owner = layout->parentWidget();
+    // Shown at once, so the window is complete as soon as the rebuild returns.
+    const auto place = [](QBoxLayout *line, QWidget *widget, int stretch = 0) {
+        line->addWidget(widget, stretch);
+        widget->show();
+    };
     QHBoxLayout *buttons = nullptr;
     for (const MenuRow &row : rows) {
         if (row.kind == MenuRow::Kind::button) {
@@ -161,8 +171,9 @@ void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
             }
             const MenuCommand command = row.command;
             const MenuContentActions actions = m_actions;
-            buttons->addWidget(commandButton(
-                row.text, {}, [command, actions] { runMenuCommand(command, actions); }, this));
+            place(buttons, commandButton(
+                               row.text, {},
+                               [command, actions] { runMenuCommand(command, actions); }, owner));
             continue;
         }
         if (buttons) {
@@ -170,13 +181,13 @@ void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
             buttons = nullptr;
         }
         auto *line = new QHBoxLayout;
-        if (!row.symbol.isEmpty()) {
-            auto *icon = new QLabel(this);
-            icon->setPixmap(symbolIcon(row.symbol).pixmap(16, 16));
-            line->addWidget(icon);
-        }
-        line->addWidget(plainLabel(row.text, this), 1);
         layout->addLayout(line);
+        if (!row.symbol.isEmpty()) {
+            auto *icon = new QLabel(owner);
+            icon->setPixmap(symbolIcon(row.symbol).pixmap(16, 16));
+            place(line, icon);
+        }
+        place(line, plainLabel(row.text, owner), 1);
     }
     if (buttons)
         buttons->addStretch();
