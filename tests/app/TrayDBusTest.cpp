@@ -1,5 +1,7 @@
 // Plays the desktop's tray host over a private D-Bus session and reads the menu that
 // `quorril -mockData` exports, as a panel would.
+#include "FakeStatusNotifierWatcher.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,41 +14,6 @@
 namespace {
 
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-/// The watcher a panel owns; Qt exports its tray item only when a host is registered.
-class FakeWatcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
-public:
-    bool isHostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList registeredItems() const { return m_items; }
-
-    /// (service, object path) of each registered item.
-    QList<QPair<QString, QString>> items;
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message) {
-        if (serviceOrPath.startsWith(QLatin1Char('/')))
-            items.append({message.service(), serviceOrPath});
-        else
-            items.append({serviceOrPath, QStringLiteral("/StatusNotifierItem")});
-        m_items << serviceOrPath;
-        Q_EMIT StatusNotifierItemRegistered(serviceOrPath);
-    }
-    void RegisterStatusNotifierHost(const QString &) {}
-
-Q_SIGNALS:
-    void StatusNotifierItemRegistered(const QString &service);
-    void StatusNotifierItemUnregistered(const QString &service);
-    void StatusNotifierHostRegistered();
-
-private:
-    QStringList m_items;
-};
 
 struct MenuNode {
     int id = 0;
@@ -110,7 +77,7 @@ class TrayDBusTest : public QObject {
     Q_OBJECT
 
     QDBusConnection m_bus = QDBusConnection::sessionBus();
-    FakeWatcher m_watcher;
+    quorril::test::FakeStatusNotifierWatcher m_watcher;
     QProcess m_app;
     QString m_service;
     QString m_itemPath;
