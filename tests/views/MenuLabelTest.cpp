@@ -35,6 +35,16 @@ QString panelShows(const QString &wire) {
     return shown;
 }
 
+/// What GNOME Shell's AppIndicator extension shows: it deletes the first "_" that precedes a
+/// character other than "_", and nothing else.
+QString gnomeShellShows(const QString &wire) {
+    for (qsizetype i = 0; i + 1 < wire.size(); ++i) {
+        if (wire[i] == QLatin1Char('_') && wire[i + 1] != QLatin1Char('_'))
+            return wire.left(i) + wire.mid(i + 1);
+    }
+    return wire;
+}
+
 /// What a menu Qt draws shows: "&&" is one ampersand, a single "&" marks a mnemonic.
 QString qtMenuShows(const QString &text) {
     QString shown;
@@ -93,6 +103,17 @@ private Q_SLOTS:
         QCOMPARE(menuLabel(text, MenuDialect::drawnByQt), drawn);
         QCOMPARE(panelShows(qtExportedLabel(exported)), text);
         QCOMPARE(qtMenuShows(drawn), text);
+        QCOMPARE(
+            gnomeShellShows(qtExportedLabel(menuLabel(text, MenuDialect::exportedToGnomeShell))),
+            text);
+    }
+
+    void gnomeShellIsToldApartByItsProcessName() {
+        QCOMPARE(exportedMenuDialect(u"gnome-shell"), MenuDialect::exportedToGnomeShell);
+        QCOMPARE(exportedMenuDialect(u"plasmashell"), MenuDialect::exportedOverDBus);
+        QCOMPARE(exportedMenuDialect(u"gnome-shell-calendar-server"),
+                 MenuDialect::exportedOverDBus);
+        QCOMPARE(exportedMenuDialect(u""), MenuDialect::exportedOverDBus);
     }
 };
 

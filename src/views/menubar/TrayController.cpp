@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
+#include "views/menubar/TrayHost.h"
 #include "views/menubar/TrayIconView.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
 
     // Only an exported menu has a platform menu, created when the tray item took the menu.
     if (m_menu->platformMenu()) {
-        m_dialect = MenuDialect::exportedOverDBus;
+        m_dialect = exportedMenuDialect(trayHostProcessName());
         m_icon->setPopupMenu([this] {
             if (!m_popup) {
                 m_popup = std::make_unique<QMenu>();
