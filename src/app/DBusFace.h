@@ -1,20 +1,18 @@
 #pragma once
 
+#include "app/DBusNames.h"
 #include "app/FaceValues.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 namespace quorril {
 
 class AppState;
-
-inline constexpr const char *kDBusServiceName = "org.quorril.Quorril";
-inline constexpr const char *kDBusObjectPath = "/org/quorril/Quorril";
-inline constexpr const char *kDBusInterface = "org.quorril.Quorril1";
 
 /// The running application as seen on the session bus: read-only state for scripts and status
 /// bars, and requests to refresh or show a window. Nothing here changes settings or accounts.
@@ -44,7 +42,7 @@ private:
     QDBusConnection m_bus;
     FaceValues m_values;
     bool m_registered = false;
-    AppState *m_state = nullptr;
+    QPointer<AppState> m_state;
     std::function<bool()> m_isConnected;
 };
 

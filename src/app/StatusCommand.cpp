@@ -1,5 +1,6 @@
 #include "app/StatusCommand.h"
 
+#include "app/DBusNames.h"
 #include "app/StatusLine.h"
 
 #include <QCoro/QCoroSignal>
@@ -14,9 +15,9 @@ namespace quorril {
 
 namespace {
 
-const QString kService = QStringLiteral("org.quorril.Quorril");
-const QString kPath = QStringLiteral("/org/quorril/Quorril");
-const QString kInterface = QStringLiteral("org.quorril.Quorril1");
+const QString kService = QString::fromLatin1(kDBusServiceName);
+const QString kPath = QString::fromLatin1(kDBusObjectPath);
+const QString kInterface = QString::fromLatin1(kDBusInterface);
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr int kCallTimeoutMs = 2000;
 
