@@ -6,6 +6,7 @@
 #include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayController.h"
+#include "views/settings/TextStyle.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,7 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     , m_details(plainLabel(QString(), this)) {
     setObjectName(QStringLiteral("listWindow"));
     m_note->setObjectName(QStringLiteral("noTrayNote"));
+    setTextColour(m_note, TextColour::secondary);
     m_note->hide();
     m_status->setObjectName(QStringLiteral("statusBlock"));
     m_listState->setObjectName(QStringLiteral("listState"));
@@ -187,7 +189,22 @@ void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
             icon->setPixmap(symbolIcon(row.symbol).pixmap(16, 16));
             place(line, icon);
         }
-        place(line, plainLabel(row.text, owner), 1);
+        QLabel *label = plainLabel(row.text, owner);
+        switch (row.emphasis) {
+        case MenuRow::Emphasis::title:
+            setTextFont(label, TextFont::headline);
+            break;
+        case MenuRow::Emphasis::warningTitle:
+            setTextFont(label, TextFont::headline);
+            setTextColour(label, TextColour::orange);
+            break;
+        case MenuRow::Emphasis::secondary:
+            setTextColour(label, TextColour::secondary);
+            break;
+        case MenuRow::Emphasis::normal:
+            break;
+        }
+        place(line, label, 1);
     }
     if (buttons)
         buttons->addStretch();

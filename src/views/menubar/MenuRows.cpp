@@ -10,17 +10,19 @@ namespace quorril {
 
 namespace {
 
-MenuRow text(const QString &text, const QString &symbol = {}) {
+MenuRow text(const QString &text, const QString &symbol = {},
+             MenuRow::Emphasis emphasis = MenuRow::Emphasis::normal) {
     MenuRow row;
     row.text = text;
     row.symbol = symbol;
+    row.emphasis = emphasis;
     return row;
 }
 
 /// A long message as several rows: exported menus cannot wrap.
 void addTextLines(QList<MenuRow> &rows, const QString &message) {
     for (const QString &line : menuTextLines(message))
-        rows << text(line);
+        rows << text(line, {}, MenuRow::Emphasis::secondary);
 }
 
 MenuRow button(const QString &text, MenuCommand command) {
@@ -54,12 +56,13 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
     QList<MenuRow> rows;
     switch (statusBlock(in)) {
     case StatusBlock::loading:
-        rows << text(QStringLiteral("Loading pull requests..."));
+        rows << text(QStringLiteral("Loading pull requests..."), {}, MenuRow::Emphasis::secondary);
         break;
     case StatusBlock::error: {
         const QString error = *shownError(in);
         rows << text(QStringLiteral("Unable to load pull requests"),
-                     QStringLiteral("exclamationmark.triangle.fill"));
+                     QStringLiteral("exclamationmark.triangle.fill"),
+                     MenuRow::Emphasis::warningTitle);
         addTextLines(rows, friendlyErrorMessage(error));
         if (isTokenError(error))
             rows << button(QStringLiteral("Update Token"), MenuCommand::configureToken);
@@ -67,12 +70,13 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
         break;
     }
     case StatusBlock::offline:
-        rows << text(QStringLiteral("No Connection"), QStringLiteral("wifi.slash"));
+        rows << text(QStringLiteral("No Connection"), QStringLiteral("wifi.slash"),
+                     MenuRow::Emphasis::title);
         addTextLines(rows, QStringLiteral("Check your internet connection and try again"));
         rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
         break;
     case StatusBlock::count:
-        rows << text(awaitingReviewText(in.refreshState.prs.size()));
+        rows << text(awaitingReviewText(in.refreshState.prs.size()), {}, MenuRow::Emphasis::title);
         break;
     case StatusBlock::nothing:
         break;
@@ -110,7 +114,8 @@ QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
         break;
     case ListArea::noAccountsState:
         rows << text(QStringLiteral("No Accounts"),
-                     QStringLiteral("person.crop.circle.badge.questionmark"));
+                     QStringLiteral("person.crop.circle.badge.questionmark"),
+                     MenuRow::Emphasis::title);
         addTextLines(rows,
                      QStringLiteral("Add an account to see pull requests awaiting your review"));
         rows << button(QStringLiteral("Add Account..."), MenuCommand::addAccount);

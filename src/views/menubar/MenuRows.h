@@ -15,7 +15,10 @@ enum class MenuCommand { none, refresh, configureToken, addAccount };
 /// window both render these, so they always show the same thing.
 struct MenuRow {
     enum class Kind { text, button, groupHeader, pullRequest };
+    /// How a window that can style text sets it off; a menu shows every text alike.
+    enum class Emphasis { normal, title, warningTitle, secondary };
     Kind kind = Kind::text;
+    Emphasis emphasis = Emphasis::normal;
     /// As written; the renderer escapes it for its widget.
     QString text;
     /// A symbol name of the symbol table, or empty.
