@@ -1,5 +1,6 @@
 #include "state/NewReviewTracker.h"
 #include "CaptureLogSink.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -83,15 +84,14 @@ class NewReviewTrackerTest : public QObject {
     }
 
     void makeState() {
-        AppStateDependencies deps{
-            m_prefs,
-            std::make_shared<VirtualClock>(),
-            [this] { return m_accounts; },
-            [](const QString &) { return std::optional(QStringLiteral("token")); },
-            [this](const ProviderAccount &account, const QString &) {
-                return std::make_shared<AnswerClient>(&m_answers[account.id]);
-            },
-            [] { return true; }};
+        AppStateDependencies deps{m_prefs,
+                                  std::make_shared<VirtualClock>(),
+                                  [this] { return m_accounts; },
+                                  test::sameTokenForEveryKey(QStringLiteral("token")),
+                                  [this](const ProviderAccount &account, const QString &) {
+                                      return std::make_shared<AnswerClient>(&m_answers[account.id]);
+                                  },
+                                  [] { return true; }};
         m_state = std::make_unique<AppState>(std::move(deps), nullptr, nullptr, false);
     }
 

@@ -1,4 +1,5 @@
 #include "views/listwindow/ListWindow.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
         AppStateDependencies deps{m_preferences,
                                   m_clock,
                                   [account] { return QList<ProviderAccount>{account}; },
-                                  [](const QString &) { return std::optional<QString>(); },
+                                  quorril::test::noTokens(),
                                   [](const ProviderAccount &, const QString &) { return nullptr; },
                                   [] { return true; }};
         m_state = std::make_unique<AppState>(deps, m_client, nullptr, false);

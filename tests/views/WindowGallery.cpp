@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
     account.name = QStringLiteral("Work");
     AppState listed(AppStateDependencies{preferences, SystemClock::shared(),
                                          [account] { return QList<ProviderAccount>{account}; },
-                                         [](const QString &) { return std::nullopt; },
+                                         quorril::test::noTokens(),
                                          [](const ProviderAccount &, const QString &) {
                                              return std::shared_ptr<GitServiceProtocol>();
                                          },

@@ -41,11 +41,10 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *paren
     m_notifyNewReviews =
         new QCheckBox(QStringLiteral("Notify about new review requests"), notifications);
     notifications->content()->addWidget(m_notifyNewReviews);
-    connect(m_notifyNewReviews, &QCheckBox::clicked, this,
-            [this](bool on) {
-                if (!m_services.preferences->setNotifyNewReviews(on))
-                    showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
-            });
+    connect(m_notifyNewReviews, &QCheckBox::clicked, this, [this](bool on) {
+        if (!m_services.preferences->setNotifyNewReviews(on))
+            showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+    });
 
     // clicked and activated come from the user only, never from showing stored values.
     connect(m_launchAtLogin, &QCheckBox::clicked, this, [this] {

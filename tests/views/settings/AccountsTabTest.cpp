@@ -286,10 +286,12 @@ private Q_SLOTS:
                                      QStringLiteral("https://gitea.example.org/<i>api</i>/v1"),
                                      true};
         m_f->addAccount(marked);
-        m_f->vault->saveToken(QStringLiteral("token"), tokenKey(marked.id));
+        runToEnd(m_f->vault->saveToken(QStringLiteral("token"), tokenKey(marked.id)));
         m_f->clients[marked.id]->outcome = GitServiceError::networkError(
             QStringLiteral("<a href=\"file:///\">Fix</a> &lt;it&gt;"));
         showList();
+        // The keyring answers first; then the fetch waits on the clock.
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 1);
         m_f->clock->advance(1);
         AccountRowView *markedRow = rows(*m_list).value(0);
         QVERIFY(markedRow);
@@ -310,10 +312,10 @@ private Q_SLOTS:
         QCOMPARE(shownText(box->findChild<QLabel *>("qt_msgbox_label")),
                  QStringLiteral("Delete ") + marked.name + QStringLiteral("?"));
         answer(m_list.get(), "Cancel");
-        m_f->vault->deleteToken(tokenKey(marked.id));
+        runToEnd(m_f->vault->deleteToken(tokenKey(marked.id)));
         chooseFromMenu(markedRow, "Edit");
-        box = openMessageBox(m_list.get());
-        QVERIFY(box);
+        // The keyring is asked first.
+        QTRY_VERIFY((box = openMessageBox(m_list.get())));
         const auto *informative = box->findChild<QLabel *>("qt_msgbox_informativelabel");
         QVERIFY(informative);
         QVERIFY(shownText(informative)
