@@ -3,8 +3,6 @@
 #include "services/GitServiceError.h"
 #include "services/ResponseChecks.h"
 
-#include <QTimeZone>
-
 using namespace quorril;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -15,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 // Input: a status line, then "Name: value" header lines.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const HttpResponse response = fuzz::responseFromText(fuzz::bytes(data, size));
-    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::UTC);
+    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
     fuzz::expect(parseRateLimitHeaders(response).has_value(), "an HTTP response has a triple");
     for (const auto check :
          {+[](const HttpResponse &r) { validateResponse(r); },

@@ -2,8 +2,6 @@
 
 #include "services/RetryPolicy.h"
 
-#include <QTimeZone>
-
 #include <cmath>
 
 using namespace quorril;
@@ -16,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 // Input: a status line, then "Name: value" header lines.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const HttpResponse response = fuzz::responseFromText(fuzz::bytes(data, size));
-    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), QTimeZone::UTC);
+    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
     if (const auto wait = parseRetryAfter(response, now))
         fuzz::expect(std::isfinite(*wait), "a server's wait is a number of seconds");
     const RetryPolicy &policy = RetryPolicy::defaultPolicy();
