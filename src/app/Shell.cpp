@@ -8,6 +8,7 @@
 #include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
+#include "state/SettingsWatcher.h"
 #include "views/Symbols.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 
@@ -44,6 +46,13 @@ bool wantsMockData(const QStringList &arguments) {
     return arguments.contains(QStringLiteral("-mockData"));
 }
 
+namespace {
+QCoro::Task<void> refreshIfAlive(QPointer<AppState> state) {
+    if (state)
+        co_await state->manualRefresh();
+}
+} // namespace
+
 QString launchVersionText(const char *version) {
     const QString text = version ? QString::fromUtf8(version) : QString();
     return text.isEmpty() ? QStringLiteral("unknown") : text;
@@ -65,6 +74,12 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     Log::category(u"app").log("Quorril app launching - version %s", launchVersionText(kVersion));
 
     NetworkMonitor &monitor = NetworkMonitor::shared();
+    // The state this shell runs, never a second one made for the purpose.
+    monitor.setReconnectRefresh(
+        [state = QPointer<AppState>(m_state)] { return refreshIfAlive(state); });
+    m_settingsWatcher = std::make_unique<SettingsWatcher>(m_preferences);
+    connect(m_settingsWatcher.get(), &SettingsWatcher::preferencesChanged, m_state,
+            &AppState::applyStoredChanges);
     m_tray = std::make_unique<TrayController>(
         *m_state, [&monitor] { return monitor.isConnected(); }, *m_router);
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_tray.get(),
@@ -81,7 +96,9 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     launchOnboardingCheck(*m_preferences, *m_router);
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    NetworkMonitor::shared().setReconnectRefresh(nullptr);
+}
 
 int runTrayApplication(int &argc, char **argv) {
     QApplication app(argc, argv);

@@ -11,6 +11,7 @@ namespace quorril {
 class AppState;
 class NetworkMonitor;
 class Preferences;
+class SettingsWatcher;
 class TrayController;
 class WindowRouter;
 
@@ -40,6 +41,7 @@ private:
     AppState *m_state = nullptr;
     std::shared_ptr<Preferences> m_preferences;
     std::unique_ptr<WindowRouter> m_router;
+    std::unique_ptr<SettingsWatcher> m_settingsWatcher;
     std::unique_ptr<TrayController> m_tray;
 };
 

@@ -39,8 +39,8 @@ QSet<QUuid> enabledIds(const QList<ProviderAccount> &accounts) {
 }
 
 bool isCancellation(const std::exception &error) {
-    return dynamic_cast<const CancelledError *>(&error) != nullptr ||
-           errorDescription(error).toLower().contains(QStringLiteral("cancelled"));
+    // By type only: a server's message may well contain the word.
+    return dynamic_cast<const CancelledError *>(&error) != nullptr;
 }
 
 /// Collects the outcomes of one run's account fetches in the order they complete, and wakes
@@ -184,13 +184,25 @@ GroupedPullRequests AppState::groupsFor(const QList<PullRequest> &sorted) const 
     return groupPullRequests(sorted, m_deps.preferences->groupByRepo());
 }
 
+void AppState::endRunningRefresh() {
+    if (!m_activeRefresh)
+        return;
+    m_activeRefresh->cancel();
+    m_activeRefresh.reset();
+    // The cancelled run sees a newer generation and leaves the snapshot alone.
+    ++m_refreshGeneration;
+}
+
 QCoro::Task<void> AppState::refresh() {
     if (!isDemoOrTestMode() && enabledIds(m_accounts).isEmpty()) {
-        // Without this the entries of a just-removed last account would stay in the menu.
-        if (!m_refreshState.prs.isEmpty()) {
+        // Without this the entries of a just-removed last account, or of demo mode just turned
+        // off, would stay in the menu, or arrive there from a run still under way.
+        endRunningRefresh();
+        if (!m_refreshState.prs.isEmpty() || m_refreshState.isRefreshing) {
             RefreshState next = m_refreshState;
             next.prs.clear();
             next.groupedPRs = groupPullRequests({}, m_deps.preferences->groupByRepo());
+            next.isRefreshing = false;
             setRefreshState(std::move(next));
         }
         co_return;
@@ -486,6 +498,30 @@ QCoro::Task<void> AppState::runTransientRetry(CancellationPtr cancellation) {
     if (!self || cancellation->isCancelled())
         co_return;
     co_await refresh();
+}
+
+void AppState::applyStoredChanges(const QStringList &keys) {
+    namespace K = PreferenceKeys;
+    const auto changed = [&keys](const char *key) { return keys.contains(QLatin1String(key)); };
+    bool refreshing = false;
+    if (changed(K::isDemoMode) && m_deps.preferences->isDemoMode() != m_isDemoMode) {
+        setDemoMode(m_deps.preferences->isDemoMode());
+        refreshing = true;
+    }
+    if (changed(K::providerAccounts)) {
+        reloadAccounts();
+        refreshing = true;
+    }
+    if (changed(K::refreshInterval)) {
+        // The restarted timer refreshes at once, superseding any refresh started above.
+        restartRefreshTimer();
+        refreshing = true;
+    }
+    if (!refreshing &&
+        (changed(K::sortNewestFirst) || changed(K::filterDrafts) || changed(K::excludedLabels)))
+        startManualRefresh();
+    if (changed(K::groupByRepo))
+        regroup();
 }
 
 AccountStatus AppState::accountStatus(const QUuid &id) const {

@@ -67,6 +67,9 @@ public:
     void startRefreshTimer();
     void restartRefreshTimer();
     void scheduleTransientRetry();
+    /// Acts on preferences changed outside the app as if they had been changed in the settings
+    /// window: accounts reloaded, timer restarted, list refreshed or regrouped, demo mode set.
+    void applyStoredChanges(const QStringList &keys);
 
     AccountStatus accountStatus(const QUuid &id) const;
     bool hasEnabledAccounts() const;
@@ -81,6 +84,8 @@ Q_SIGNALS:
 
 private:
     bool isDemoOrTestMode() const;
+    /// Cancels the running refresh so that it publishes nothing.
+    void endRunningRefresh();
     void setRefreshState(RefreshState state);
     void setAccounts(QList<ProviderAccount> accounts);
     void setDemoClientSlot(bool demo);

@@ -1,7 +1,6 @@
 #include "state/NetworkMonitor.h"
 
 #include "platform/Log.h"
-#include "state/AppState.h"
 
 #include <QPointer>
 
@@ -32,9 +31,12 @@ NetworkMonitor::NetworkMonitor(std::unique_ptr<PathSource> source, std::shared_p
 
 NetworkMonitor &NetworkMonitor::shared() {
     static NetworkMonitor *const instance =
-        new NetworkMonitor(createSystemPathSource(), SystemClock::shared(),
-                           [] { return AppState::shared().manualRefresh(); });
+        new NetworkMonitor(createSystemPathSource(), SystemClock::shared(), nullptr);
     return *instance;
+}
+
+void NetworkMonitor::setReconnectRefresh(std::function<QCoro::Task<void>()> reconnectRefresh) {
+    m_reconnectRefresh = std::move(reconnectRefresh);
 }
 
 NetworkMonitor::~NetworkMonitor() {
@@ -82,13 +84,14 @@ void NetworkMonitor::handlePathUpdate(const NetworkPath &path) {
 QCoro::Task<void> NetworkMonitor::refreshAfterReconnect() {
     const CancellationPtr lifetime = m_lifetime;
     const std::shared_ptr<Clock> clock = m_clock;
-    const auto refresh = m_reconnectRefresh;
     try {
         co_await clock->sleep(3.0, lifetime);
     } catch (...) {
     }
-    if (lifetime->isCancelled() || !refresh)
+    // Alive while the lifetime is not cancelled; the refresh may have been handed over meanwhile.
+    if (lifetime->isCancelled() || !m_reconnectRefresh)
         co_return;
+    const auto refresh = m_reconnectRefresh;
     co_await refresh();
 }
 

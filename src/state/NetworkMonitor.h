@@ -24,9 +24,10 @@ public:
                    std::function<QCoro::Task<void>()> reconnectRefresh, QObject *parent = nullptr);
     ~NetworkMonitor() override;
 
-    /// The system's monitor, created on first use; its reconnect refresh goes to
-    /// AppState::shared().
+    /// The system's monitor, created on first use. It refreshes nothing until the application
+    /// hands it the refresh of the state it runs.
     static NetworkMonitor &shared();
+    void setReconnectRefresh(std::function<QCoro::Task<void>()> reconnectRefresh);
 
     bool isConnected() const { return m_isConnected; }
     ConnectionType connectionType() const { return m_connectionType; }

@@ -1,43 +1,17 @@
 #include "state/Preferences.h"
 
 #include "models/Text.h"
+#include "platform/Log.h"
+#include "state/PreferenceValues.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <cmath>
-
 namespace quorril {
 
 namespace {
-/// A Boolean as stored: a bool, or the text the INI format turns it into.
-std::optional<bool> storedBoolean(const QVariant &v) {
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
-        if (s == QLatin1String("true"))
-            return true;
-        if (s == QLatin1String("false"))
-            return false;
-    }
-    return std::nullopt;
-}
-
-std::optional<double> storedNumber(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return v.toDouble();
-    case QMetaType::QString:
-        return parseDecimalNumber(v.toString());
-    default:
-        return std::nullopt;
-    }
+const Logger &errorLog() {
+    return Log::category(u"error");
 }
 } // namespace
 
@@ -68,7 +42,9 @@ Preferences::Preferences()
     : Preferences(standardFilePath()) {}
 
 Preferences::Preferences(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    m_known = currentValues();
+}
 
 Preferences::~Preferences() = default;
 
@@ -82,19 +58,57 @@ QString Preferences::filePath() const {
 }
 
 QVariant Preferences::raw(const char *key) const {
-    // Another process (the command line, the tray app) may have written since the last read.
-    m_settings->sync();
     return m_settings->value(QLatin1String(key));
 }
 
-void Preferences::write(const QString &key, const QVariant &value) {
+bool Preferences::write(const QString &key, const QVariant &value) {
+    const std::optional<QVariant> previous =
+        m_settings->contains(key) ? std::optional(m_settings->value(key)) : std::nullopt;
     m_settings->setValue(key, value);
     m_settings->sync();
+    if (m_settings->status() == QSettings::NoError) {
+        if (const auto tableKey = findPreferenceKey(key))
+            m_known.insert(key, this->value(*tableKey));
+        return true;
+    }
+    errorLog().error("%s", writeFailureMessage());
+    // What is read must stay what the file holds.
+    if (previous)
+        m_settings->setValue(key, *previous);
+    else
+        m_settings->remove(key);
+    return false;
+}
+
+QString Preferences::writeFailureMessage() const {
+    const QString path = m_settings->fileName();
+    const QString reason = m_settings->status() == QSettings::FormatError
+                               ? QStringLiteral("%1 is not a valid settings file").arg(path)
+                               : QStringLiteral("cannot write %1").arg(path);
+    return QStringLiteral("Could not save settings: ") + reason;
 }
 
 bool Preferences::contains(const QString &key) const {
-    m_settings->sync();
     return m_settings->contains(key);
+}
+
+QMap<QString, QVariant> Preferences::currentValues() const {
+    QMap<QString, QVariant> values;
+    for (const PreferenceKey &key : preferenceKeys())
+        values.insert(QLatin1String(key.key), value(key));
+    return values;
+}
+
+QStringList Preferences::reload() {
+    m_settings->sync();
+    const QMap<QString, QVariant> now = currentValues();
+    QStringList changed;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (m_known.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    m_known = now;
+    return changed;
 }
 
 bool Preferences::readBool(const char *key) const {
@@ -109,39 +123,43 @@ bool Preferences::readBool(const char *key) const {
 bool Preferences::isDemoMode() const {
     return readBool(PreferenceKeys::isDemoMode);
 }
-void Preferences::setDemoMode(bool value) {
-    write(QLatin1String(PreferenceKeys::isDemoMode), value);
+bool Preferences::setDemoMode(bool value) {
+    return write(QLatin1String(PreferenceKeys::isDemoMode), value);
 }
 
 double Preferences::refreshInterval() const {
-    const auto n = storedNumber(raw(PreferenceKeys::refreshInterval));
-    if (!n || !std::isfinite(*n) || *n <= 0)
-        return 600;
-    return *n;
+    const double stored = storedRefreshInterval(raw(PreferenceKeys::refreshInterval));
+    const double seconds = clampedRefreshInterval(stored);
+    if (seconds != stored && m_reportedInterval != stored) {
+        m_reportedInterval = stored;
+        Log::category(u"refresh")
+            .info("Stored refresh interval %fs is out of bounds, using %fs", stored, seconds);
+    }
+    return seconds;
 }
-void Preferences::setRefreshInterval(double seconds) {
-    write(QLatin1String(PreferenceKeys::refreshInterval), seconds);
+bool Preferences::setRefreshInterval(double seconds) {
+    return write(QLatin1String(PreferenceKeys::refreshInterval), seconds);
 }
 
 bool Preferences::sortNewestFirst() const {
     return storedBoolean(raw(PreferenceKeys::sortNewestFirst)).value_or(true);
 }
-void Preferences::setSortNewestFirst(bool value) {
-    write(QLatin1String(PreferenceKeys::sortNewestFirst), value);
+bool Preferences::setSortNewestFirst(bool value) {
+    return write(QLatin1String(PreferenceKeys::sortNewestFirst), value);
 }
 
 bool Preferences::filterDrafts() const {
     return readBool(PreferenceKeys::filterDrafts);
 }
-void Preferences::setFilterDrafts(bool value) {
-    write(QLatin1String(PreferenceKeys::filterDrafts), value);
+bool Preferences::setFilterDrafts(bool value) {
+    return write(QLatin1String(PreferenceKeys::filterDrafts), value);
 }
 
 bool Preferences::groupByRepo() const {
     return readBool(PreferenceKeys::groupByRepo);
 }
-void Preferences::setGroupByRepo(bool value) {
-    write(QLatin1String(PreferenceKeys::groupByRepo), value);
+bool Preferences::setGroupByRepo(bool value) {
+    return write(QLatin1String(PreferenceKeys::groupByRepo), value);
 }
 
 QString Preferences::excludedLabels() const {
@@ -151,19 +169,18 @@ QString Preferences::excludedLabels() const {
         return v.toStringList().join(u',');
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
-void Preferences::setExcludedLabels(const QString &value) {
-    write(QLatin1String(PreferenceKeys::excludedLabels), value);
+bool Preferences::setExcludedLabels(const QString &value) {
+    return write(QLatin1String(PreferenceKeys::excludedLabels), value);
 }
 
 bool Preferences::hasCompletedOnboarding() const {
     return readBool(PreferenceKeys::hasCompletedOnboarding);
 }
-void Preferences::setHasCompletedOnboarding(bool value) {
-    write(QLatin1String(PreferenceKeys::hasCompletedOnboarding), value);
+bool Preferences::setHasCompletedOnboarding(bool value) {
+    return write(QLatin1String(PreferenceKeys::hasCompletedOnboarding), value);
 }
 
 std::optional<QByteArray> Preferences::bytes(const QString &key) const {
-    m_settings->sync();
     if (!m_settings->contains(key))
         return std::nullopt;
     const QVariant v = m_settings->value(key);
@@ -174,8 +191,8 @@ std::optional<QByteArray> Preferences::bytes(const QString &key) const {
     return QByteArray();
 }
 
-void Preferences::setBytes(const QString &key, const QByteArray &value) {
-    write(key, value);
+bool Preferences::setBytes(const QString &key, const QByteArray &value) {
+    return write(key, value);
 }
 
 QVariant Preferences::value(const PreferenceKey &key) const {
@@ -198,8 +215,8 @@ QVariant Preferences::value(const PreferenceKey &key) const {
     return bytes(QLatin1String(key.key)).value_or(QByteArray());
 }
 
-void Preferences::setValue(const PreferenceKey &key, const QVariant &value) {
-    write(QLatin1String(key.key), value);
+bool Preferences::setValue(const PreferenceKey &key, const QVariant &value) {
+    return write(QLatin1String(key.key), value);
 }
 
 QStringList parseExcludedLabels(const QString &text) {

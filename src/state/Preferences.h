@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,8 +39,10 @@ inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
 } // namespace PreferenceKeys
 
-/// The user's preferences store: an INI file, read afresh at each use and written at once.
-/// Reads apply the absent and odd-value rules of each key.
+/// The user's preferences store: an INI file kept in memory and written at once. Another
+/// process's writes are taken in by `reload`, which the settings watcher calls when the file
+/// changes. Reads apply the absent and odd-value rules of each key. Setters return whether the
+/// value reached the file; a failed write is logged and leaves the previous value in place.
 class Preferences {
 public:
     /// The store at $XDG_CONFIG_HOME/quorril/quorril.conf.
@@ -51,38 +54,50 @@ public:
     QString filePath() const;
 
     bool isDemoMode() const;
-    void setDemoMode(bool value);
-    /// Seconds; a value that is absent, not numeric or not above 0 reads 600.
+    bool setDemoMode(bool value);
+    /// Seconds; a value that is absent, not numeric or not above 0 reads 600, and a stored value
+    /// outside 60 s … 1 day reads as the nearest bound.
     double refreshInterval() const;
-    void setRefreshInterval(double seconds);
+    bool setRefreshInterval(double seconds);
     /// Only a stored Boolean counts; anything else reads true.
     bool sortNewestFirst() const;
-    void setSortNewestFirst(bool value);
+    bool setSortNewestFirst(bool value);
     bool filterDrafts() const;
-    void setFilterDrafts(bool value);
+    bool setFilterDrafts(bool value);
     bool groupByRepo() const;
-    void setGroupByRepo(bool value);
+    bool setGroupByRepo(bool value);
     QString excludedLabels() const;
-    void setExcludedLabels(const QString &value);
+    bool setExcludedLabels(const QString &value);
     bool hasCompletedOnboarding() const;
-    void setHasCompletedOnboarding(bool value);
+    bool setHasCompletedOnboarding(bool value);
 
     /// Raw stored bytes of a key; none when absent.
     std::optional<QByteArray> bytes(const QString &key) const;
-    void setBytes(const QString &key, const QByteArray &value);
+    bool setBytes(const QString &key, const QByteArray &value);
 
     /// The value of a table key as the typed readers above read it.
     QVariant value(const PreferenceKey &key) const;
     /// Writes a value of the key's type.
-    void setValue(const PreferenceKey &key, const QVariant &value);
+    bool setValue(const PreferenceKey &key, const QVariant &value);
     bool contains(const QString &key) const;
+
+    /// Reads the file again; yields the table keys whose values differ from what this store
+    /// last read or wrote, so its own writes never show up as changes.
+    QStringList reload();
+    /// The text shown when a write failed: "Could not save settings: " and the reason.
+    QString writeFailureMessage() const;
 
 private:
     QVariant raw(const char *key) const;
-    void write(const QString &key, const QVariant &value);
+    bool write(const QString &key, const QVariant &value);
     bool readBool(const char *key) const;
+    QMap<QString, QVariant> currentValues() const;
 
     std::unique_ptr<QSettings> m_settings;
+    /// The typed value of every table key as last read or written here.
+    QMap<QString, QVariant> m_known;
+    /// The last out-of-bounds interval reported, so it is logged once.
+    mutable std::optional<double> m_reportedInterval;
 };
 
 /// Splits the excluded-labels text at commas, trims spaces and tabs, drops empty pieces.

@@ -61,6 +61,20 @@ private:
     double m_delay;
 };
 
+/// A client whose every fetch fails at once with a plain error of this text.
+class FailingClient : public GitServiceProtocol {
+public:
+    explicit FailingClient(std::string text)
+        : m_text(std::move(text)) {}
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool, QStringList, CancellationPtr) override {
+        throw std::runtime_error(m_text);
+        co_return {};
+    }
+
+private:
+    std::string m_text;
+};
+
 } // namespace
 
 class AppStateTest : public QObject {
@@ -325,14 +339,151 @@ private Q_SLOTS:
         QVERIFY(state.refreshState().isRefreshing);
     }
 
-    void summaryIgnoresDisabledAndEmptyErrors() {
+    void summaryCountsEnabledAccountsWithAnErrorText() {
         const ProviderAccount a = addAccount("A", 0);
-        m_clients[a.id]->script = {GitServiceError::networkError(QString())};
+        const ProviderAccount b = addAccount("B", 0);
+        m_clients[a.id]->script = {GitServiceError::httpError(500)};
+        m_clients[b.id]->script = {GitServiceError::httpError(502)};
+        m_stored[1].isEnabled = false;
+        AppState state(deps());
+        // Enabled behind the state's back: fetched, yet disabled for the state until reloaded.
+        m_stored[1].isEnabled = true;
+        auto run = state.refresh();
+        m_clock->advance(0);
+        QVERIFY(state.refreshState().accountErrors.contains(b.id));
+        QCOMPARE(state.accountErrorSummary(), std::optional<QString>("HTTP error: 500"));
+        QVERIFY(state.hasAccountErrors());
+
+        m_clients[a.id]->script = {QList<PullRequest>{}};
+        auto again = state.refresh();
+        m_clock->advance(0);
+        QCOMPARE(state.accountErrorSummary(), std::nullopt);
+        QVERIFY(!state.hasAccountErrors());
+        QCOMPARE(state.accountStatus(a.id).kind, AccountStatus::Kind::success);
+    }
+
+    void emptyErrorTextIsNoSummary() {
+        const ProviderAccount a = addAccount("A", 0);
+        AppStateDependencies d = deps();
+        d.makeService = [](const ProviderAccount &, const QString &) {
+            return std::make_shared<FailingClient>("");
+        };
+        AppState state(d);
+        m_clock->advance(0);
+        QCOMPARE(state.refreshState().accountErrors.value(a.id, QStringLiteral("absent")),
+                 QString());
+        QCOMPARE(state.accountStatus(a.id).kind, AccountStatus::Kind::error);
+        QCOMPARE(state.accountErrorSummary(), std::nullopt);
+        QVERIFY(!state.hasAccountErrors());
+    }
+
+    void errorMentioningCancelIsStillAnError() {
+        ScopedLogCapture log;
+        const ProviderAccount a = addAccount("A", 0);
+        m_clients[a.id]->script = {
+            GitServiceError::networkError(QStringLiteral("The proxy cancelled the request"))};
         AppState state(deps());
         m_clock->advance(0);
-        QCOMPARE(state.refreshState().accountErrors.value(a.id), "Network error: ");
-        QVERIFY(state.hasAccountErrors());
-        QCOMPARE(state.accountStatus(a.id).kind, AccountStatus::Kind::error);
+        QCOMPARE(state.refreshState().accountErrors.value(a.id),
+                 "Network error: The proxy cancelled the request");
+        QVERIFY(log->texts("refresh", LogLevel::Info).filter("Fetch cancelled").isEmpty());
+    }
+
+    void timerKeepsTickingAfterAManualRefreshSupersedesItsRun() {
+        auto client = std::make_shared<ScriptedClient>(m_clock, 10);
+        AppState state(deps(), client);
+        m_clock->advance(5);
+        auto manual = state.manualRefresh();
+        m_clock->advance(10);
+        QCOMPARE(client->calls, 2);
+        QVERIFY(!state.refreshState().isRefreshing);
+        // The timer's own run ended when superseded at 5 s; its next tick is due at 605 s.
+        m_clock->advance(590);
+        QCOMPARE(client->calls, 3);
+        m_clock->advance(620);
+        QCOMPARE(client->calls, 4);
+    }
+
+    void demoOffDuringItsRefreshPublishesNothing() {
+        AppState state(deps());
+        state.setDemoMode(true);
+        QVERIFY(state.refreshState().isRefreshing);
+        m_clock->advance(0.1);
+        state.setDemoMode(false);
+        QVERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(!state.hasActiveRefreshTask());
+        m_clock->advance(5);
+        QVERIFY(state.refreshState().prs.isEmpty());
+        QVERIFY(!state.refreshState().isRefreshing);
+    }
+
+    void removingTheLastAccountDuringItsRefreshPublishesNothing() {
+        const ProviderAccount a = addAccount("A", 10);
+        m_clients[a.id]->script = {QList<PullRequest>{pr("a", "o/a", 1)}};
+        AppState state(deps());
+        m_clock->advance(10);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"a"});
+        auto running = state.refresh();
+        m_clock->advance(5);
+        const qint64 generation = state.refreshGeneration();
+        m_stored.clear();
+        state.reloadAccounts();
+        QVERIFY(state.refreshGeneration() > generation);
+        QVERIFY(state.refreshState().prs.isEmpty());
+        QVERIFY(!state.refreshState().isRefreshing);
+        m_clock->advance(10);
+        QVERIFY(state.refreshState().prs.isEmpty());
+        QVERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(!state.hasActiveRefreshTask());
+    }
+
+    void storedChangesActAsTheSettingsWindowWould() {
+        ScopedLogCapture log;
+        auto client = std::make_shared<ScriptedClient>(m_clock, 0);
+        client->script = {QList<PullRequest>{pr("a", "o/x", 1), pr("b", "o/y", 2)}};
+        AppState state(deps(), client);
+        m_clock->advance(0);
+        QCOMPARE(client->calls, 1);
+
+        m_prefs->setFilterDrafts(true);
+        state.applyStoredChanges({"filterDrafts"});
+        m_clock->advance(0);
+        QCOMPARE(client->calls, 2);
+
+        m_prefs->setGroupByRepo(true);
+        state.applyStoredChanges({"groupByRepo"});
+        QCOMPARE(state.refreshState().groupedPRs.size(), 2);
+        QCOMPARE(client->calls, 2);
+
+        m_prefs->setRefreshInterval(120);
+        state.applyStoredChanges({"refreshInterval"});
+        QVERIFY(log->contains("refresh", LogLevel::Info,
+                              "Starting refresh timer with interval: 120.000000s"));
+        m_clock->advance(0);
+        QCOMPARE(client->calls, 3);
+        m_clock->advance(120);
+        QCOMPARE(client->calls, 4);
+
+        state.applyStoredChanges({"hasCompletedOnboarding"});
+        m_clock->advance(0);
+        QCOMPARE(client->calls, 4);
+    }
+
+    void storedAccountsAndDemoModeAreTakenIn() {
+        AppState state(deps());
+        QVERIFY(state.accounts().isEmpty());
+        const ProviderAccount a = addAccount("A", 0);
+        m_clients[a.id]->script = {QList<PullRequest>{pr("a", "o/a", 1)}};
+        state.applyStoredChanges({"providerAccounts"});
+        QCOMPARE(state.accounts().size(), 1);
+        m_clock->advance(0);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"a"});
+
+        m_prefs->setDemoMode(true);
+        state.applyStoredChanges({"isDemoMode"});
+        QVERIFY(state.isDemoMode());
+        m_clock->advance(1);
+        QCOMPARE(state.refreshState().prs.size(), 5);
     }
 };
 

@@ -50,6 +50,35 @@ private Q_SLOTS:
         QTRY_COMPARE(refreshes, 1);
     }
 
+    void refreshHandedOverDuringTheWaitIsTheOneRun() {
+        auto clock = std::make_shared<VirtualClock>();
+        auto owned = std::make_unique<ManualPathSource>();
+        ManualPathSource *source = owned.get();
+        NetworkMonitor monitor(std::move(owned), clock, nullptr);
+        QStringList runs;
+        const auto refreshOf = [&runs](const char *name) {
+            return [&runs, name]() -> QCoro::Task<void> {
+                runs << QLatin1String(name);
+                return [](QStringList *) -> QCoro::Task<void> { co_return; }(&runs);
+            };
+        };
+        Q_EMIT source->pathUpdated(NetworkPath{false});
+        QTRY_VERIFY(!monitor.isConnected());
+        Q_EMIT source->pathUpdated(NetworkPath{true});
+        QTRY_VERIFY(monitor.isConnected());
+        clock->advance(3);
+        QVERIFY(runs.isEmpty());
+
+        monitor.setReconnectRefresh(refreshOf("first"));
+        Q_EMIT source->pathUpdated(NetworkPath{false});
+        QTRY_VERIFY(!monitor.isConnected());
+        Q_EMIT source->pathUpdated(NetworkPath{true});
+        QTRY_VERIFY(monitor.isConnected());
+        monitor.setReconnectRefresh(refreshOf("second"));
+        clock->advance(3);
+        QTRY_COMPARE(runs, QStringList{"second"});
+    }
+
     void typeChangeAloneIsQuiet() {
         ScopedLogCapture log;
         auto clock = std::make_shared<VirtualClock>();

@@ -1,6 +1,9 @@
 #include "state/Preferences.h"
 
+#include "CaptureLogSink.h"
+
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,12 +75,56 @@ private Q_SLOTS:
                  std::optional(QByteArray("[{\"a\":1}]\x00\xff", 12)));
     }
 
-    void aWriteByAnotherProcessIsSeen() {
+    void anotherProcessWriteIsSeenAfterReload() {
         const QString path = freshPath();
-        const Preferences reader(path);
+        Preferences reader(path);
+        QVERIFY(reader.setGroupByRepo(true));
         QCOMPARE(reader.filterDrafts(), false);
-        Preferences(path).setFilterDrafts(true);
+        // Written the way QSettings in another process writes: a new file renamed over the old.
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nfilterDrafts=true\ngroupByRepo=true\nrefreshInterval=120\n");
+        QVERIFY(file.commit());
+        QCOMPARE(reader.filterDrafts(), false);
+        QCOMPARE(reader.reload(), (QStringList{"filterDrafts", "refreshInterval"}));
         QCOMPARE(reader.filterDrafts(), true);
+        QCOMPARE(reader.refreshInterval(), 120.0);
+        QCOMPARE(reader.reload(), QStringList());
+    }
+
+    void ownWritesAreNotChanges() {
+        Preferences prefs(freshPath());
+        QVERIFY(prefs.setExcludedLabels(QStringLiteral("bug")));
+        QVERIFY(prefs.setBytes(QStringLiteral("providerAccounts"), "[]"));
+        QVERIFY(prefs.setDemoMode(true));
+        QCOMPARE(prefs.reload(), QStringList());
+    }
+
+    void failedWriteIsReportedAndNotKept() {
+        // A regular file where the settings folder should be: even root cannot write there.
+        const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString path = blocker + QStringLiteral("/quorril.conf");
+        test::ScopedLogCapture log;
+        Preferences prefs(path);
+        QVERIFY(!prefs.setFilterDrafts(true));
+        QCOMPARE(prefs.filterDrafts(), false);
+        QVERIFY(!prefs.setBytes(QStringLiteral("providerAccounts"), "[]"));
+        QVERIFY(!prefs.bytes(QStringLiteral("providerAccounts")));
+        const QString message = QStringLiteral("Could not save settings: cannot write ") + path;
+        QCOMPARE(prefs.writeFailureMessage(), message);
+        QCOMPARE(log->texts(QStringLiteral("error"), LogLevel::Error),
+                 (QStringList{message, message}));
+    }
+
+    void outOfBoundsIntervalIsLoggedOnce() {
+        test::ScopedLogCapture log;
+        const Preferences prefs = storeWithLines("refreshInterval=1e20");
+        QCOMPARE(prefs.refreshInterval(), 86400.0);
+        QCOMPARE(prefs.refreshInterval(), 86400.0);
+        QCOMPARE(log->texts(QStringLiteral("refresh"), LogLevel::Info).size(), 1);
     }
 
     void oddStoredValues_data() {
@@ -91,10 +138,16 @@ private Q_SLOTS:
             << QByteArray("refreshInterval=-30") << 600.0 << true << false;
         QTest::newRow("text interval reads 600")
             << QByteArray("refreshInterval=often") << 600.0 << true << false;
-        QTest::newRow("fractional interval stays")
+        QTest::newRow("fractional interval within bounds stays")
             << QByteArray("refreshInterval=90.5") << 90.5 << true << false;
-        QTest::newRow("huge interval has no upper bound")
+        QTest::newRow("a day is the longest interval")
             << QByteArray("refreshInterval=86400") << 86400.0 << true << false;
+        QTest::newRow("1e20 interval reads a day")
+            << QByteArray("refreshInterval=1e20") << 86400.0 << true << false;
+        QTest::newRow("a thousandth of a second reads a minute")
+            << QByteArray("refreshInterval=0.001") << 60.0 << true << false;
+        QTest::newRow("infinite interval reads 600")
+            << QByteArray("refreshInterval=inf") << 600.0 << true << false;
         QTest::newRow("sort stored as other text reads newest first")
             << QByteArray("sortNewestFirst=sometimes") << 600.0 << true << false;
         QTest::newRow("sort stored as 0 is not a Boolean")

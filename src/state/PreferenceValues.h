@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QVariant>
+
+#include <optional>
+
+namespace quorril {
+
+/// The shortest and longest refresh interval the program runs with, in seconds.
+inline constexpr double kMinRefreshInterval = 60;
+inline constexpr double kMaxRefreshInterval = 24 * 60 * 60;
+/// What an absent or unusable interval reads as.
+inline constexpr double kDefaultRefreshInterval = 600;
+
+/// A Boolean as stored: a bool, or the text the INI format turns it into.
+std::optional<bool> storedBoolean(const QVariant &value);
+/// A number as stored: any numeric type, or a decimal text.
+std::optional<double> storedNumber(const QVariant &value);
+
+/// The refresh interval a stored value stands for, before any bounds: absent, not numeric, not
+/// finite or not above 0 reads the default.
+double storedRefreshInterval(const QVariant &value);
+/// The interval the program runs with: the stored one held within the allowed bounds.
+double clampedRefreshInterval(double seconds);
+bool isAllowedRefreshInterval(double seconds);
+
+} // namespace quorril
