@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 build=build-fuzz
 targets=(github_response gitlab_response gitea_response account_list iso_timestamp
-         rate_limit_headers retry_after)
+         rate_limit_headers retry_after preference_values)
 
 # Seeds from the shared fixtures and the dictionary of each target.
 fixtures_of() {
@@ -19,6 +19,13 @@ fixtures_of() {
     github_response) echo tests/fixtures/github-*.json ;;
     gitlab_response) echo tests/fixtures/gitlab-*.json ;;
     gitea_response) echo tests/fixtures/gitea-*.json ;;
+  esac
+}
+# Header blocks longer than this only repeat lines the parser reads one at a time.
+max_len_of() {
+  case "$1" in
+    rate_limit_headers | retry_after) echo 512 ;;
+    *) echo 4096 ;;
   esac
 }
 dictionary_of() {
@@ -46,8 +53,8 @@ run_target() {
   for seed in "${seeds[@]}"; do
     if [ -f "$seed" ] && [ ! -e "$corpus/$(basename "$seed")" ]; then cp "$seed" "$corpus/"; fi
   done
-  local options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1
-                 -artifact_prefix="$findings/")
+  local options=(-max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$target")"
+                 -print_final_stats=1 -artifact_prefix="$findings/")
   local dict
   dict=$(dictionary_of "$target")
   if [ -n "$dict" ]; then options+=(-dict="$dict"); fi
