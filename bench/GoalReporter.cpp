@@ -12,10 +12,10 @@ void GoalReporter::ReportRuns(const std::vector<Run> &runs) {
     for (const Run &run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred)
             continue;
-        // Real time per iteration in milliseconds, whatever unit the table uses.
-        const double ms =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-        m_results.push_back({run.run_name.function_name, run.benchmark_name(), ms});
+        // Milliseconds per iteration, whatever unit the table uses.
+        const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        m_results.push_back({run.run_name.function_name, run.benchmark_name(),
+                             run.GetAdjustedCPUTime() * toMs, run.GetAdjustedRealTime() * toMs});
     }
 }
 
@@ -25,9 +25,9 @@ void GoalReporter::Finalize() {
         const auto goal = m_goalsMs.find(result.function);
         if (goal == m_goalsMs.end())
             continue;
-        const double ms = result.ms;
-        std::printf("%-36s %9.3f ms   goal < %g ms   %s\n", result.name.c_str(), ms, goal->second,
-                    ms < goal->second ? "met" : "MISSED");
+        std::printf("%-28s %8.3f ms CPU   goal < %g ms   %-6s (wall %.3f ms)\n",
+                    result.name.c_str(), result.cpuMs, goal->second,
+                    result.cpuMs < goal->second ? "met" : "MISSED", result.wallMs);
     }
 }
 

@@ -8,7 +8,9 @@
 
 namespace quorril::bench {
 
-/// The console table, then one line per benchmark with its time beside its goal.
+/// The console table, then one line per benchmark with its time beside its goal. The figure is
+/// CPU time: the work is single-threaded, and on a shared machine wall time mostly measures the
+/// wait for a core.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     /// Goals in milliseconds by benchmark name (without arguments).
@@ -22,7 +24,8 @@ private:
     struct Result {
         std::string function;
         std::string name;
-        double ms;
+        double cpuMs;
+        double wallMs;
     };
     std::vector<Result> m_results;
 };

@@ -12,6 +12,8 @@ packages=(
   libbenchmark-dev
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang-14 libclang-rt-14-dev
+  # bench/startup.sh plays the tray host
+  python3-dbus python3-gi
 )
 
 sudo=()
