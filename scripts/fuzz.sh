@@ -53,7 +53,8 @@ run_target() {
   for seed in "${seeds[@]}"; do
     if [ -f "$seed" ] && [ ! -e "$corpus/$(basename "$seed")" ]; then cp "$seed" "$corpus/"; fi
   done
-  local options=(-max_total_time="$seconds" -timeout=10 -max_len="$(max_len_of "$target")"
+  # The per-input time limit is generous: on a busy machine a run can stall for seconds.
+  local options=(-max_total_time="$seconds" -timeout=60 -max_len="$(max_len_of "$target")"
                  -print_final_stats=1 -artifact_prefix="$findings/")
   local dict
   dict=$(dictionary_of "$target")

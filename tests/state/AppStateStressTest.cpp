@@ -91,7 +91,7 @@ private Q_SLOTS:
     void supersedingRefreshesEndWithTheLastRunsResult_data() {
         QTest::addColumn<int>("maxPauseMs");
         QTest::newRow("refreshes started back to back") << 0;
-        QTest::newRow("refreshes started a few milliseconds apart") << 3;
+        QTest::newRow("refreshes started up to ten milliseconds apart") << 10;
     }
 
     void supersedingRefreshesEndWithTheLastRunsResult() {
@@ -158,6 +158,20 @@ private Q_SLOTS:
             addAccount();
         AppState state(dependencies, nullptr, nullptr, /*startRefreshTimer=*/false);
 
+        // A run that publishes must be the newest one: its answers carry the current number.
+        int published = 0;
+        QStringList stale;
+        connect(&state, &AppState::refreshStateChanged, this, [&] {
+            const RefreshState &snapshot = state.refreshState();
+            if (snapshot.isRefreshing)
+                return;
+            ++published;
+            for (const PullRequest &pr : snapshot.prs) {
+                if (!pr.title().startsWith(QStringLiteral("run %1:").arg(epoch)))
+                    stale.append(pr.title());
+            }
+        });
+
         std::vector<QCoro::Task<void>> awaited;
         for (int run = 0; run < 1000; ++run) {
             const quint32 change = random.bounded(100);
@@ -190,6 +204,9 @@ private Q_SLOTS:
             std::all_of(awaited.begin(), awaited.end(),
                         [](const QCoro::Task<void> &t) { return t.isReady(); }),
             30000);
+
+        qInfo("%d of %d runs published a list", published, int(awaited.size()));
+        QCOMPARE(stale, QStringList());
 
         QList<PullRequest> expected;
         for (const Served &s : served) {
