@@ -113,6 +113,9 @@ int main(int argc, char **argv) {
             return 1;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The servers' request log is ours, not the app's: keep it out of the figure.
+        for (auto &server : servers)
+            server->forgetRequests();
         if (cycle == early)
             earlyMiB = residentMiB();
     }
@@ -120,6 +123,10 @@ int main(int argc, char **argv) {
 
     std::printf("%d refresh cycles of %d accounts in %.1f s (virtual time %.0f days)\n", cycles,
                 kAccounts, elapsed.elapsed() / 1000.0, (cycles - 1) * interval / 86400.0);
+    int connections = 0;
+    for (const auto &server : servers)
+        connections += server->connectionCount();
+    std::printf("connections the servers accepted: %d\n", connections);
     std::printf("VmRSS after cycle %d: %.1f MiB   after cycle %d: %.1f MiB   growth: %+.1f MiB   "
                 "goal: no growth beyond noise (< %.0f MiB)   %s\n",
                 early, earlyMiB, cycles, lateMiB, lateMiB - earlyMiB, kNoiseMiB,

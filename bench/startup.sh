@@ -2,11 +2,11 @@
 # Start to tray item registered on the session bus, measured against a release build: runs
 # `quorril -mockData` RUNS times (10 unless given) in a private D-Bus session and X display where
 # bench/startup_watcher.py plays the panel's StatusNotifierWatcher. Goal: under 300 ms.
-# Usage: bench/startup.sh [RUNS]
+# Usage: bench/startup.sh [RUNS]; QUORRIL_RELEASE_BUILD names another release build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
-build=build-release
+build=${QUORRIL_RELEASE_BUILD:-build-release}
 ./scripts/install-deps.sh
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORRIL_BUILD_TESTS=OFF

@@ -69,6 +69,8 @@ public:
     /// Answers with `responder` whenever the queue is empty (instead of a 500).
     void setResponder(std::function<ScriptedResponse(const RecordedRequest &)> responder);
     const QList<RecordedRequest> &requests() const { return m_requests; }
+    /// Drops the requests recorded so far: a long run would otherwise keep every one.
+    void forgetRequests() { m_requests.clear(); }
     int connectionCount() const { return m_connections; }
 
 private:
