@@ -4,41 +4,40 @@
 #include "state/PreferenceValues.h"
 #include "state/Preferences.h"
 
-#include <QDataStream>
-#include <QIODevice>
-
 #include <cmath>
 #include <cstring>
 
 using namespace quorril;
 
 namespace {
-/// A stored value as the settings file can hand it back: the first byte picks the form.
+template<class T>
+T numberFrom(const QByteArray &bytes) {
+    T number{};
+    std::memcpy(&number, bytes.leftJustified(sizeof number, '\0').constData(), sizeof number);
+    return number;
+}
+
+/// A stored value in one of the forms QSettings hands back: the first byte picks the form.
+/// (Decoding "@Variant(...)" is Qt's own work and not fuzzed here.)
 QVariant storedValue(const QByteArray &input) {
     const QByteArray rest = input.mid(1);
-    switch (input.isEmpty() ? 0 : static_cast<uchar>(input[0]) % 6) {
+    switch (input.isEmpty() ? 0 : static_cast<uchar>(input[0]) % 8) {
     case 0:
         return QString::fromUtf8(rest);
     case 1: // a list: the INI format reads "a, b" as one
         return QString::fromUtf8(rest).split(u',');
     case 2:
         return rest;
-    case 3: { // a number kept with its type
-        double number = 0;
-        std::memcpy(&number, rest.leftJustified(sizeof number, '\0').constData(), sizeof number);
-        return number;
-    }
-    case 4: {
-        qint64 number = 0;
-        std::memcpy(&number, rest.leftJustified(sizeof number, '\0').constData(), sizeof number);
-        return number;
-    }
-    default: { // @Variant(...): any type Qt can stream
-        QDataStream stream(rest);
-        QVariant value;
-        stream >> value;
-        return value;
-    }
+    case 3:
+        return numberFrom<double>(rest);
+    case 4:
+        return numberFrom<qint64>(rest);
+    case 5:
+        return numberFrom<float>(rest);
+    case 6:
+        return numberFrom<quint64>(rest);
+    default:
+        return !rest.isEmpty() && rest[0] % 2 != 0;
     }
 }
 } // namespace
