@@ -48,8 +48,9 @@ QList<ProviderAccount> AccountManager::loadAccounts() const {
 }
 
 void AccountManager::saveAccounts(const QList<ProviderAccount> &accounts) const {
-    // Encoding these records cannot fail, so there is no failure to log here.
-    m_preferences->setBytes(key(accountsKey), encodeAccountList(accounts));
+    // Encoding these records cannot fail; writing them can, and the caller must know.
+    if (!m_preferences->setBytes(key(accountsKey), encodeAccountList(accounts)))
+        throw SettingsWriteError(m_preferences->writeFailureMessage());
     authLog().info("Saved %ld accounts", accounts.size());
 }
 
@@ -64,7 +65,8 @@ void AccountManager::keepUnreadable(const StoredList &stored) const {
         // Account records hold no tokens, so the text that is about to go may be logged.
         errorLog().error("Replacing older unreadable accounts data: %s", QString::fromUtf8(*older));
     }
-    m_preferences->setBytes(keptKey, *stored.unreadable);
+    if (!m_preferences->setBytes(keptKey, *stored.unreadable))
+        throw SettingsWriteError(m_preferences->writeFailureMessage());
     errorLog().error("Kept unreadable accounts data under %s before saving a new list", keptKey);
 }
 

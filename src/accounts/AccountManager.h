@@ -24,7 +24,8 @@ public:
 
     /// The stored accounts; empty when none are stored or they cannot be decoded.
     QList<ProviderAccount> loadAccounts() const;
-    /// Replaces the stored list; failures are logged only.
+    /// Replaces the stored list. Throws SettingsWriteError when the store cannot be written; so
+    /// do add, update and delete.
     void saveAccounts(const QList<ProviderAccount> &accounts) const;
     void addAccount(const ProviderAccount &account) const;
     /// Replaces the first stored account with the same id; writes nothing when there is none.

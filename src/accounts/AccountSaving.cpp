@@ -1,6 +1,7 @@
 #include "accounts/AccountSaving.h"
 
 #include "accounts/KeychainError.h"
+#include "state/Preferences.h"
 
 #include <QUuid>
 
@@ -27,10 +28,22 @@ std::optional<QString> storeAccount(const ProviderAccount &account, const QStrin
     } catch (const KeychainError &error) {
         return QStringLiteral("Failed to save token: ") + error.description();
     }
-    if (replacesExisting)
-        accounts.updateAccount(account);
-    else
-        accounts.addAccount(account);
+    try {
+        if (replacesExisting)
+            accounts.updateAccount(account);
+        else
+            accounts.addAccount(account);
+    } catch (const SettingsWriteError &error) {
+        // A new account's token would be left in the keyring with nothing pointing to it.
+        if (!replacesExisting) {
+            try {
+                vault.deleteToken(tokenKey(account.id));
+            } catch (const KeychainError &) {
+                // The vault has logged it; the settings failure is what the user must see.
+            }
+        }
+        return error.description();
+    }
     return std::nullopt;
 }
 

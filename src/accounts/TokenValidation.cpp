@@ -2,8 +2,11 @@
 
 #include "models/JsonInteger.h"
 #include "platform/Errors.h"
+#include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/ProviderRequests.h"
+#include "services/ResponseChecks.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,16 +15,10 @@ namespace quorril {
 
 namespace {
 
-constexpr double kTimeoutSeconds = 10.0;
 const char *const kViewerQuery = "{\n  viewer {\n    login\n  }\n}";
 
 TokenValidation refused(std::optional<QString> message = std::nullopt) {
     return {false, std::move(message)};
-}
-
-QByteArray authorizationValue(GitProvider provider, const QString &token) {
-    const QByteArray scheme = provider == GitProvider::gitea ? "token " : "Bearer ";
-    return scheme + token.toUtf8();
 }
 
 /// Only http and https, spelled exactly so: a token must not leave over another protocol.
@@ -29,13 +26,17 @@ bool isAcceptedAddress(const QString &address) {
     return parsesAsUrl(address) && (address.startsWith(u"https:") || address.startsWith(u"http:"));
 }
 
-HttpRequest authorizedRequest(const QString &address, const QByteArray &authorization) {
-    HttpRequest request;
-    request.url = QUrl(address, QUrl::StrictMode);
-    request.method = "GET";
-    request.setHeader("Authorization", authorization);
-    request.timeoutSeconds = kTimeoutSeconds;
-    return request;
+HttpRequest validationRequest(const QString &address, const QByteArray &authorization) {
+    return authorizedRequest(QUrl(address, QUrl::StrictMode), authorization,
+                             kValidationRequestLimits);
+}
+
+/// A server that asks to slow down says nothing about the token or its scopes.
+std::optional<QString> rateLimitDescription(const HttpResponse &response) {
+    if (!announcesRateLimit(response))
+        return std::nullopt;
+    const auto info = parseRateLimitHeaders(response);
+    return GitServiceError::rateLimited(info ? info->reset : std::nullopt).description();
 }
 
 QCoro::Task<HttpResult> send(HttpRequest request, std::shared_ptr<HttpTransport> transport,
@@ -51,7 +52,7 @@ std::optional<HttpRequest> probeRequest(GitProvider provider, const QString &bas
                                         const QByteArray &identityBody) {
     switch (provider) {
     case GitProvider::github: {
-        HttpRequest request = authorizedRequest(base + QStringLiteral("/graphql"), authorization);
+        HttpRequest request = validationRequest(github::graphQLEndpoint(base), authorization);
         request.method = "POST";
         request.setHeader("Content-Type", "application/json");
         request.body =
@@ -64,19 +65,16 @@ std::optional<HttpRequest> probeRequest(GitProvider provider, const QString &bas
         const auto id = jsonInteger(document.object().value(QStringLiteral("id")));
         if (!document.isObject() || !id)
             return std::nullopt;
-        const QString address =
-            base + QStringLiteral("/merge_requests?scope=all&state=opened&reviewer_id=%1"
-                                  "&per_page=1")
-                       .arg(*id);
+        const QString address = gitlab::reviewerProbeAddress(base, *id);
         if (!parsesAsUrl(address))
             return std::nullopt;
-        return authorizedRequest(address, authorization);
+        return validationRequest(address, authorization);
     }
     case GitProvider::gitea: {
-        const QString address = base + QStringLiteral("/user/repos?page=1&limit=1");
+        const QString address = gitea::repositoriesProbeAddress(base);
         if (!parsesAsUrl(address))
             return std::nullopt;
-        return authorizedRequest(address, authorization);
+        return validationRequest(address, authorization);
     }
     }
     return std::nullopt;
@@ -87,6 +85,8 @@ TokenValidation judgeProbe(GitProvider provider, const HttpResponse &response) {
     const bool passed = response.isHttp && response.statusCode == 200;
     if (passed)
         return {true, std::nullopt};
+    if (const auto rateLimit = rateLimitDescription(response))
+        return refused(QStringLiteral("Permission validation failed: ") + *rateLimit);
     switch (provider) {
     case GitProvider::github:
         return refused(QStringLiteral("Missing required 'repo' scope. Please create a Classic "
@@ -116,7 +116,9 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
     } else if (provider == GitProvider::gitea && base.isEmpty()) {
         co_return refused();
     }
-    const QString address = base + QStringLiteral("/user");
+    const QString address = provider == GitProvider::github   ? github::userAddress(base)
+                            : provider == GitProvider::gitlab ? gitlab::userAddress(base)
+                                                              : gitea::userAddress(base);
     if (!isAcceptedAddress(address))
         co_return refused();
     const QByteArray authorization = authorizationValue(provider, token);
@@ -124,7 +126,7 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
     std::optional<HttpResult> identity;
     std::optional<QString> failure;
     try {
-        auto sending = send(authorizedRequest(address, authorization), transport, clock);
+        auto sending = send(validationRequest(address, authorization), transport, clock);
         HttpResult result = co_await std::move(sending);
         identity = std::move(result);
     } catch (const std::exception &error) {
@@ -136,6 +138,8 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
     const HttpResponse &response = identity->response;
     if (!response.isHttp)
         co_return refused(QStringLiteral("Invalid server response"));
+    if (const auto rateLimit = rateLimitDescription(response))
+        co_return refused(QStringLiteral("Validation failed: ") + *rateLimit);
     if (response.statusCode == 401)
         co_return refused(QStringLiteral("Invalid token. Please check your access token."));
     if (response.statusCode != 200)

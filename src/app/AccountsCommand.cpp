@@ -6,12 +6,6 @@ namespace quorril {
 
 namespace {
 
-int failure(const CommandLineContext &ctx, const QString &message) {
-    *ctx.err << "quorril: " << message << '\n';
-    ctx.err->flush();
-    return kExitFailure;
-}
-
 int listAccounts(QStringList args, const CommandLineContext &ctx) {
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
     if (!args.isEmpty())

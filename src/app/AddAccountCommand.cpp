@@ -2,6 +2,7 @@
 
 #include "accounts/AccountSaving.h"
 #include "accounts/TokenValidation.h"
+#include "models/WebAddress.h"
 
 #include <QIODevice>
 
@@ -60,12 +61,6 @@ std::optional<GitProvider> providerFromOption(const QString &text) {
             return provider;
     }
     return std::nullopt;
-}
-
-int failure(const CommandLineContext &ctx, const QString &message) {
-    *ctx.err << "quorril: " << message << '\n';
-    ctx.err->flush();
-    return kExitFailure;
 }
 
 } // namespace
@@ -130,6 +125,17 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
         co_return usageError(ctx, QStringLiteral("accounts add needs --token-stdin and the token "
                                                  "on standard input"));
 
+    // As typed, like the form; an empty text stands for the provider's default.
+    const QString baseURL = options.baseURL && !options.baseURL->isEmpty()
+                                ? *options.baseURL
+                                : defaultBaseURL(*provider);
+    // Before the token is asked for, so that it can still be kept back.
+    if (sendsTokenUnencrypted(baseURL)) {
+        *ctx.err << "quorril: warning: The token will be sent unencrypted (plain http to "
+                 << QUrl(baseURL.trimmed()).host() << ")\n";
+        ctx.err->flush();
+    }
+
     QString token;
     if (ctx.in && ctx.inIsTerminal) {
         *ctx.err << "Token (input hidden, end with Enter): ";
@@ -144,10 +150,6 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     if (token.trimmed().isEmpty())
         co_return usageError(ctx, QStringLiteral("no token on standard input"));
 
-    // As typed, like the form; an empty text stands for the provider's default.
-    const QString baseURL = options.baseURL && !options.baseURL->isEmpty()
-                                ? *options.baseURL
-                                : defaultBaseURL(*provider);
     auto validating = validateToken(*provider, baseURL, token, ctx.transport, ctx.clock);
     const TokenValidation verdict = co_await std::move(validating);
     if (!verdict.isValid)

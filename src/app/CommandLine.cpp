@@ -5,6 +5,7 @@
 #include "app/AddAccountCommand.h"
 #include "app/ListCommand.h"
 #include "platform/Errors.h"
+#include "state/PreferenceValues.h"
 
 namespace quorril {
 
@@ -59,28 +60,35 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
     }
 
     const QString &text = args[1];
+    QVariant value;
     switch (key->type) {
     case PreferenceType::boolean:
         if (text != QLatin1String("true") && text != QLatin1String("false"))
             return usageError(ctx, QStringLiteral("%1 takes true or false, not '%2'")
                                        .arg(QLatin1String(key->key), text));
-        prefs.setValue(*key, text == QLatin1String("true"));
+        value = text == QLatin1String("true");
         break;
     case PreferenceType::number: {
         bool ok = false;
         const double seconds = text.toDouble(&ok);
-        if (!ok || !std::isfinite(seconds) || seconds <= 0)
-            return usageError(ctx, QStringLiteral("%1 takes a number of seconds above 0, not '%2'")
-                                       .arg(QLatin1String(key->key), text));
-        prefs.setValue(*key, seconds);
+        if (!ok || !isAllowedRefreshInterval(seconds))
+            return usageError(ctx, QStringLiteral("%1 takes a number of seconds from %2 to %3, "
+                                                  "not '%4'")
+                                       .arg(QLatin1String(key->key))
+                                       .arg(kMinRefreshInterval)
+                                       .arg(kMaxRefreshInterval)
+                                       .arg(text));
+        value = seconds;
         break;
     }
     case PreferenceType::text:
-        prefs.setValue(*key, text);
+        value = text;
         break;
     case PreferenceType::bytes:
-        break;
+        return kExitSuccess;
     }
+    if (!prefs.setValue(*key, value))
+        return failure(ctx, prefs.writeFailureMessage());
     return kExitSuccess;
 }
 
@@ -91,6 +99,12 @@ int usageError(const CommandLineContext &ctx, const QString &message) {
              << "Try 'quorril --help' for more information.\n";
     ctx.err->flush();
     return kExitUsage;
+}
+
+int failure(const CommandLineContext &ctx, const QString &message) {
+    *ctx.err << "quorril: " << message << '\n';
+    ctx.err->flush();
+    return kExitFailure;
 }
 
 QString usageText() {
@@ -117,7 +131,8 @@ QString usageText() {
         "  --verbose                print log lines, debug included, on standard error\n"
         "\n"
         "Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,\n"
-        "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding.\n");
+        "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,\n"
+        "notifyNewReviews.\n");
 }
 
 bool isCommandLineInvocation(const QStringList &arguments) {

@@ -50,5 +50,7 @@ QString usageText();
 
 /// Reports a usage error on the error stream and yields kExitUsage.
 int usageError(const CommandLineContext &context, const QString &message);
+/// Reports a failed command on the error stream and yields kExitFailure.
+int failure(const CommandLineContext &context, const QString &message);
 
 } // namespace quorril

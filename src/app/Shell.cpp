@@ -8,17 +8,22 @@
 #include "state/AppServices.h"
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
+#include "state/NewReviewTracker.h"
 #include "state/SettingsWatcher.h"
 #include "views/Symbols.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
+#include "views/notifications/ReviewNotifier.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTextStream>
+
+#include <sys/prctl.h>
 
 namespace quorril {
 
@@ -94,6 +99,15 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     }
     m_tray->trayIconView()->trayIcon()->show();
     launchOnboardingCheck(*m_preferences, *m_router);
+
+    // The demo data never notifies.
+    if (!wantsMockData(arguments)) {
+        auto *tracker = new NewReviewTracker(
+            *m_state, m_preferences, SeenReviewsStore(SeenReviewsStore::standardFilePath()), this);
+        auto *notifier =
+            new ReviewNotifier(QDBusConnection::sessionBus(), desktopUrlOpener(), this);
+        connect(tracker, &NewReviewTracker::newReviewRequests, notifier, &ReviewNotifier::notify);
+    }
 }
 
 Shell::~Shell() {
@@ -101,6 +115,7 @@ Shell::~Shell() {
 }
 
 int runTrayApplication(int &argc, char **argv) {
+    ::prctl(PR_SET_DUMPABLE, 0); // no core dump or same-user debugger sees the tokens it holds
     QApplication app(argc, argv);
     // The tray item's title and id come from these names.
     QApplication::setApplicationName(QStringLiteral("Quorril"));

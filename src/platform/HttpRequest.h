@@ -17,6 +17,8 @@ struct HttpRequest {
     QByteArray body;
     /// Longest stretch without any progress before the request fails as timed out.
     double timeoutSeconds = 60.0;
+    /// Longest time the whole request may take, however steadily data arrives.
+    double totalLimitSeconds = 120.0;
 
     void setHeader(const QByteArray &name, const QByteArray &value) {
         headers.append({name, value});

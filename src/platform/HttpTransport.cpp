@@ -18,19 +18,28 @@ namespace {
 
 enum class EndReason { none, cancelled, timedOut, bodyTooLarge };
 
+int timerMilliseconds(double seconds) {
+    const double ms = std::isfinite(seconds) ? seconds * 1000.0 : 0.0;
+    return static_cast<int>(std::clamp(ms, 1.0, 2.0e9));
+}
+
 /// Watches one reply: collects its body under the cap, and aborts it on cancellation, on the
-/// cap, or after a stretch without progress. Qt reports every abort as
+/// cap, after a stretch without progress, or when the whole request runs past its limit (a
+/// server trickling bytes never lets the idle timer fire). Qt reports every abort as
 /// OperationCanceledError, so the watch keeps its own record of why the reply ended.
 class ReplyWatch : public QObject {
     Q_OBJECT
 public:
-    ReplyWatch(QNetworkReply *reply, double timeoutSeconds, const CancellationPtr &cancellation)
+    ReplyWatch(QNetworkReply *reply, double timeoutSeconds, double totalLimitSeconds,
+               const CancellationPtr &cancellation)
         : QObject(reply)
         , m_reply(reply) {
         m_timer.setSingleShot(true);
-        const double ms = std::isfinite(timeoutSeconds) ? timeoutSeconds * 1000.0 : 0.0;
-        m_timer.setInterval(static_cast<int>(std::clamp(ms, 1.0, 2.0e9)));
+        m_timer.setInterval(timerMilliseconds(timeoutSeconds));
         connect(&m_timer, &QTimer::timeout, this, [this] { end(EndReason::timedOut); });
+        m_deadline.setSingleShot(true);
+        m_deadline.setInterval(timerMilliseconds(totalLimitSeconds));
+        connect(&m_deadline, &QTimer::timeout, this, [this] { end(EndReason::timedOut); });
         connect(reply, &QNetworkReply::readyRead, this, &ReplyWatch::collect);
         connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkDeclaredLength);
         connect(reply, &QNetworkReply::downloadProgress, this, &ReplyWatch::progressed);
@@ -38,10 +47,12 @@ public:
         connect(reply, &QNetworkReply::sslErrors, this,
                 [this](const QList<QSslError> &errors) { m_sslErrors += errors; });
         connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
+        connect(reply, &QNetworkReply::finished, &m_deadline, &QTimer::stop);
         if (cancellation)
             connect(cancellation.get(), &Cancellation::cancelled, this,
                     [this] { end(EndReason::cancelled); });
         m_timer.start();
+        m_deadline.start();
     }
 
     EndReason reason() const { return m_reason; }
@@ -79,6 +90,7 @@ private:
 
     QNetworkReply *m_reply;
     QTimer m_timer;
+    QTimer m_deadline;
     EndReason m_reason = EndReason::none;
     QByteArray m_body;
     QList<QSslError> m_sslErrors;
@@ -180,7 +192,8 @@ QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, Cancellation
         request.body.isEmpty()
             ? m_manager->sendCustomRequest(qtRequest, request.method)
             : m_manager->sendCustomRequest(qtRequest, request.method, request.body));
-    auto *watch = new ReplyWatch(reply.get(), request.timeoutSeconds, cancellation);
+    auto *watch = new ReplyWatch(reply.get(), request.timeoutSeconds, request.totalLimitSeconds,
+                                 cancellation);
     co_await qCoro(reply.get()).waitForFinished();
     QByteArray body = watch->takeBody();
 

@@ -4,6 +4,7 @@
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
 #include <QJsonArray>
@@ -86,14 +87,10 @@ QString GitHubService::graphQLDocument(const QString &searchQuery) {
 
 HttpRequest GitHubService::buildRequest(const QUrl &endpoint, const QString &token,
                                         const QString &document) {
-    HttpRequest request;
-    request.url = endpoint;
+    HttpRequest request = dataRequest(GitProvider::github, endpoint, token);
     request.method = "POST";
-    request.setHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setHeader("Content-Type", "application/json");
     request.body = QJsonDocument(QJsonObject{{QStringLiteral("query"), document}})
                        .toJson(QJsonDocument::Compact);
-    request.timeoutSeconds = 30.0;
     return request;
 }
 
@@ -184,7 +181,7 @@ QCoro::Task<QList<PullRequest>> GitHubService::fetchPullRequests(bool filterDraf
         throw GitServiceError(GitServiceError::Kind::tokenNotConfigured);
     }
     const QString document = graphQLDocument(searchQuery(filterDrafts, excludedLabels));
-    const QString endpoint = m_apiRoot + QStringLiteral("/graphql");
+    const QString endpoint = github::graphQLEndpoint(m_apiRoot);
     if (!parsesAsUrl(endpoint))
         throw GitServiceError(GitServiceError::Kind::invalidURL);
 

@@ -4,6 +4,7 @@
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
 #include <QJsonArray>
@@ -11,77 +12,12 @@
 
 namespace quorril {
 
-namespace {
-/// Characters a query may hold unencoded; the comma is left out on purpose, as it separates
-/// the labels.
-bool isQueryCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           QByteArrayView("!$&'()*+-./:;=?@_~").contains(c);
-}
-
-QString percentEncoded(const QByteArray &utf8) {
-    static const char hex[] = "0123456789ABCDEF";
-    QString out;
-    for (const char c : utf8) {
-        if (isQueryCharacter(c)) {
-            out += QLatin1Char(c);
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            out += u'%';
-            out += QLatin1Char(hex[byte >> 4]);
-            out += QLatin1Char(hex[byte & 0xF]);
-        }
-    }
-    return out;
-}
-} // namespace
-
 GitLabService::GitLabService(QString baseURL, QString token,
                              std::shared_ptr<HttpTransport> transport, std::shared_ptr<Clock> clock)
     : m_baseURL(std::move(baseURL))
     , m_token(std::move(token))
     , m_transport(std::move(transport))
     , m_clock(std::move(clock)) {}
-
-QString GitLabService::userAddress(const QString &baseURL) {
-    return baseURL + QStringLiteral("/user");
-}
-
-QString GitLabService::excludedLabelsParameter(const QStringList &excludedLabels) {
-    QStringList encoded;
-    for (const QString &label : excludedLabels) {
-        // A lone surrogate has no UTF-8 form and cannot be encoded.
-        if (label.isEmpty() || !QStringView(label).isValidUtf16())
-            continue;
-        encoded.append(percentEncoded(label.toUtf8()));
-    }
-    return encoded.join(u',');
-}
-
-QString GitLabService::mergeRequestsAddress(const QString &baseURL, qint64 userId,
-                                            bool filterDrafts, const QStringList &excludedLabels) {
-    QString address =
-        baseURL + QStringLiteral("/merge_requests?scope=all&state=opened&reviewer_id=%1"
-                                 "&per_page=%2&page=1")
-                      .arg(userId)
-                      .arg(100);
-    if (filterDrafts)
-        address += QStringLiteral("&wip=no");
-    const QString labels = excludedLabelsParameter(excludedLabels);
-    if (!labels.isEmpty())
-        address += QStringLiteral("&not[labels]=") + labels;
-    return address;
-}
-
-HttpRequest GitLabService::buildRequest(const QUrl &address, const QString &token) {
-    HttpRequest request;
-    request.url = address;
-    request.method = "GET";
-    request.setHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setHeader("Content-Type", "application/json");
-    request.timeoutSeconds = 30.0;
-    return request;
-}
 
 qint64 GitLabService::parseUserId(const QByteArray &body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -165,7 +101,8 @@ QList<PullRequest> GitLabService::parseMergeRequests(const QByteArray &body,
 QCoro::Task<HttpResult> GitLabService::get(QString address, CancellationPtr cancellation) {
     if (!parsesAsUrl(address))
         throw GitServiceError(GitServiceError::Kind::invalidURL);
-    HttpRequest request = buildRequest(QUrl(address, QUrl::StrictMode), m_token);
+    HttpRequest request =
+        dataRequest(GitProvider::gitlab, QUrl(address, QUrl::StrictMode), m_token);
     auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
                                   m_clock, cancellation);
     HttpResult result = co_await std::move(sending);
@@ -174,7 +111,7 @@ QCoro::Task<HttpResult> GitLabService::get(QString address, CancellationPtr canc
 }
 
 QCoro::Task<qint64> GitLabService::currentUserId(CancellationPtr cancellation) {
-    auto sending = get(userAddress(m_baseURL), cancellation);
+    auto sending = get(gitlab::userAddress(m_baseURL), cancellation);
     const HttpResult result = co_await std::move(sending);
     co_return parseUserId(result.body);
 }
@@ -190,7 +127,8 @@ QCoro::Task<QList<PullRequest>> GitLabService::fetchPullRequests(bool filterDraf
     Log::category(u"network").debug("GitLab: Current user ID: %ld", userId);
 
     auto sending =
-        get(mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels), cancellation);
+        get(gitlab::mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels),
+            cancellation);
     const HttpResult result = co_await std::move(sending);
     checkRateLimit(result.response, QStringLiteral("GitLab"));
 

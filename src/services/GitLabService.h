@@ -23,13 +23,6 @@ public:
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
                                                       CancellationPtr cancellation) override;
 
-    static QString userAddress(const QString &baseURL);
-    static QString mergeRequestsAddress(const QString &baseURL, qint64 userId, bool filterDrafts,
-                                        const QStringList &excludedLabels);
-    /// The value of the not[labels] parameter: each label percent-encoded (its commas too),
-    /// joined by plain commas; empty when no label remains.
-    static QString excludedLabelsParameter(const QStringList &excludedLabels);
-    static HttpRequest buildRequest(const QUrl &address, const QString &token);
     /// The id in a /user response body; throws GitServiceError when unusable.
     static qint64 parseUserId(const QByteArray &body);
     /// The merge requests of a 200 response body; throws GitServiceError when unusable.

@@ -4,6 +4,7 @@
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 #include "services/ReviewFilter.h"
 
@@ -61,22 +62,6 @@ GiteaService::GiteaService(QString baseURL, QString token, std::shared_ptr<HttpT
     , m_token(std::move(token))
     , m_transport(std::move(transport))
     , m_clock(std::move(clock)) {}
-
-QString GiteaService::searchAddress(const QString &baseURL) {
-    return baseURL +
-           QStringLiteral("/repos/issues/search?type=pulls&review_requested=true&page=1&limit=%1")
-               .arg(50);
-}
-
-HttpRequest GiteaService::buildRequest(const QUrl &address, const QString &token) {
-    HttpRequest request;
-    request.url = address;
-    request.method = "GET";
-    request.setHeader("Authorization", "token " + token.toUtf8());
-    request.setHeader("Content-Type", "application/json");
-    request.timeoutSeconds = 30.0;
-    return request;
-}
 
 std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &element,
                                                             const QString &hostKey) {
@@ -136,12 +121,12 @@ QCoro::Task<QList<PullRequest>> GiteaService::fetchPullRequests(bool filterDraft
     Log::category(u"network")
         .info("Gitea: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
               filterDrafts, excludedLabels.size());
-    const QString address = searchAddress(m_baseURL);
+    const QString address = gitea::searchAddress(m_baseURL);
     if (!parsesAsUrl(address)) {
         Log::category(u"error").error("Gitea: Invalid URL");
         throw GitServiceError(GitServiceError::Kind::invalidURL);
     }
-    HttpRequest request = buildRequest(QUrl(address, QUrl::StrictMode), m_token);
+    HttpRequest request = dataRequest(GitProvider::gitea, QUrl(address, QUrl::StrictMode), m_token);
     auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
                                   m_clock, cancellation);
     const HttpResult result = co_await std::move(sending);

@@ -23,8 +23,6 @@ public:
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
                                                       CancellationPtr cancellation) override;
 
-    static QString searchAddress(const QString &baseURL);
-    static HttpRequest buildRequest(const QUrl &address, const QString &token);
     /// The pull requests of a 200 response body, before any filter; throws GitServiceError
     /// when unusable.
     static QList<PullRequest> parsePullRequests(const QByteArray &body, const QString &hostKey);

@@ -24,16 +24,31 @@ bool namesRateLimit(const QString &lowerName) {
 }
 } // namespace
 
+bool announcesRateLimit(const HttpResponse &response) {
+    if (!response.isHttp)
+        return false;
+    if (response.statusCode == 429)
+        return true;
+    if (response.statusCode != 403)
+        return false;
+    for (const auto &[name, value] : response.headers) {
+        if (name.compare(u"Retry-After", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    const auto info = parseRateLimitHeaders(response);
+    return info && info->remaining == 0;
+}
+
 void validateResponse(const HttpResponse &response) {
     if (!response.isHttp)
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
-    switch (response.statusCode) {
-    case 200:
-        return;
-    case 429: {
+    if (announcesRateLimit(response)) {
         const auto info = parseRateLimitHeaders(response);
         throw GitServiceError::rateLimited(info ? info->reset : std::nullopt);
     }
+    switch (response.statusCode) {
+    case 200:
+        return;
     case 403:
         throw GitServiceError(GitServiceError::Kind::forbidden);
     case 401:

@@ -17,6 +17,10 @@ struct RateLimitInfo {
     bool operator==(const RateLimitInfo &) const = default;
 };
 
+/// Whether the server says "slow down": a 429, or a 403 carrying Retry-After or announcing no
+/// requests remaining (GitHub answers rate limits with 403 too).
+bool announcesRateLimit(const HttpResponse &response);
+
 /// Succeeds only for status 200; otherwise throws the GitServiceError the status means.
 void validateResponse(const HttpResponse &response);
 

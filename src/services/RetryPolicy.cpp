@@ -1,6 +1,7 @@
 #include "services/RetryPolicy.h"
 
 #include "models/Text.h"
+#include "services/ResponseChecks.h"
 
 #include <QRandomGenerator>
 
@@ -34,11 +35,12 @@ ResponseDecision classifyResponse(const HttpResponse &response, int attempt,
     const int status = response.statusCode;
     if (status >= 200 && status <= 299)
         return {};
-    if (isPermanentFailureStatus(status))
+    const bool rateLimited = announcesRateLimit(response);
+    if (isPermanentFailureStatus(status) && !rateLimited)
         return {};
     if (attempt >= policy.maxAttempts)
         return {};
-    if (status == 429) {
+    if (rateLimited) {
         if (const auto wait = parseRetryAfter(response, now))
             return {Action::rateLimitWait, std::min(policy.maxDelay, *wait)};
     } else if (!policy.retryableStatusCodes.contains(status)) {

@@ -298,6 +298,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     QMap<QUuid, QString> newErrors;
     QSet<QUuid> clearedIds;
     QMap<QUuid, QDateTime> newFetchTimes;
+    FetchOutcome fetched{{filterDrafts, labels}, {}, {}};
     auto collector = std::make_shared<FetchCollector>();
     int started = 0;
     for (const ProviderAccount &account : enabled) {
@@ -326,6 +327,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
                                                          : QStringLiteral("Unknown");
         if (auto *list = std::get_if<QList<PullRequest>>(&outcome->result)) {
             gathered.append(*list);
+            fetched.succeeded.append({outcome->id, *list});
             clearedIds.insert(outcome->id);
             newFetchTimes[outcome->id] = clock->now();
             refreshLog().info("Fetched %ld PRs from %s", list->size(), label);
@@ -364,6 +366,11 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     next.isRefreshing = false;
     setRefreshState(std::move(next));
     refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
+    for (const ProviderAccount &account : enabled) {
+        if (!newFetchTimes.contains(account.id))
+            fetched.failed.insert(account.id);
+    }
+    Q_EMIT accountsFetched(fetched);
 }
 
 QCoro::Task<void> AppState::runDetached(QCoro::Task<void> task) {

@@ -3,6 +3,7 @@
 #include "models/ProviderAccount.h"
 #include "platform/Clock.h"
 #include "services/GitServiceProtocol.h"
+#include "state/FetchOutcome.h"
 #include "state/NetworkMonitor.h"
 #include "state/Preferences.h"
 #include "state/RefreshState.h"
@@ -81,6 +82,8 @@ Q_SIGNALS:
     void isDemoModeChanged();
     void accountsChanged();
     void githubServiceChanged();
+    /// After an accounts-mode refresh that was not superseded: each account's outcome.
+    void accountsFetched(const quorril::FetchOutcome &outcome);
 
 private:
     bool isDemoOrTestMode() const;

@@ -26,6 +26,7 @@ const QList<PreferenceKey> &preferenceKeys() {
         {excludedLabels, PreferenceType::text, QString()},
         {hasCompletedOnboarding, PreferenceType::boolean, false},
         {providerAccounts, PreferenceType::bytes, QByteArray()},
+        {notifyNewReviews, PreferenceType::boolean, true},
     };
     return keys;
 }
@@ -180,6 +181,13 @@ bool Preferences::setHasCompletedOnboarding(bool value) {
     return write(QLatin1String(PreferenceKeys::hasCompletedOnboarding), value);
 }
 
+bool Preferences::notifyNewReviews() const {
+    return storedBoolean(raw(PreferenceKeys::notifyNewReviews)).value_or(true);
+}
+bool Preferences::setNotifyNewReviews(bool value) {
+    return write(QLatin1String(PreferenceKeys::notifyNewReviews), value);
+}
+
 std::optional<QByteArray> Preferences::bytes(const QString &key) const {
     if (!m_settings->contains(key))
         return std::nullopt;
@@ -207,6 +215,8 @@ QVariant Preferences::value(const PreferenceKey &key) const {
         {K::excludedLabels, [](const Preferences &p) -> QVariant { return p.excludedLabels(); }},
         {K::hasCompletedOnboarding,
          [](const Preferences &p) -> QVariant { return p.hasCompletedOnboarding(); }},
+        {K::notifyNewReviews,
+         [](const Preferences &p) -> QVariant { return p.notifyNewReviews(); }},
     };
     for (const auto &[name, getter] : getters) {
         if (qstrcmp(name, key.key) == 0)

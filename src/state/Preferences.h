@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -37,6 +39,7 @@ inline constexpr const char *groupByRepo = "groupByRepo";
 inline constexpr const char *excludedLabels = "excludedLabels";
 inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
+inline constexpr const char *notifyNewReviews = "notifyNewReviews";
 } // namespace PreferenceKeys
 
 /// The user's preferences store: an INI file kept in memory and written at once. Another
@@ -70,6 +73,9 @@ public:
     bool setExcludedLabels(const QString &value);
     bool hasCompletedOnboarding() const;
     bool setHasCompletedOnboarding(bool value);
+    /// Only a stored Boolean counts; anything else reads true.
+    bool notifyNewReviews() const;
+    bool setNotifyNewReviews(bool value);
 
     /// Raw stored bytes of a key; none when absent.
     std::optional<QByteArray> bytes(const QString &key) const;
@@ -98,6 +104,17 @@ private:
     QMap<QString, QVariant> m_known;
     /// The last out-of-bounds interval reported, so it is logged once.
     mutable std::optional<double> m_reportedInterval;
+};
+
+/// A write to the settings file failed; the description says so and why.
+class SettingsWriteError : public DescribedError {
+public:
+    explicit SettingsWriteError(QString description)
+        : m_description(std::move(description)) {}
+    QString description() const override { return m_description; }
+
+private:
+    QString m_description;
 };
 
 /// Splits the excluded-labels text at commas, trims spaces and tabs, drops empty pieces.

@@ -1,5 +1,6 @@
 #include "accounts/AccountManager.h"
 #include "CaptureLogSink.h"
+#include "accounts/AccountSaving.h"
 #include "state/Preferences.h"
 
 #include <QFile>
@@ -29,6 +30,26 @@ private Q_SLOTS:
         m_prefs = std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("quorril.conf")));
         m_vault = std::make_shared<TokenVault>(LibsecretStore::shared());
         m_manager = std::make_unique<AccountManager>(m_prefs, m_vault);
+    }
+
+    void aFailedSettingsWriteIsAFailureAndLeavesNoToken() {
+        // A regular file where the settings folder should be: the store cannot be written.
+        const QString blocker = m_dir->filePath(QStringLiteral("blocked"));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        auto prefs = std::make_shared<Preferences>(blocker + QStringLiteral("/quorril.conf"));
+        const AccountManager manager(prefs, m_vault);
+        const ProviderAccount work = makeAccount(u"Work"_qs);
+
+        const std::optional<QString> failure =
+            storeAccount(work, QStringLiteral("tok-123"), false, *m_vault, manager);
+        QCOMPARE(failure, std::optional(prefs->writeFailureMessage()));
+        QVERIFY(failure->startsWith(QStringLiteral("Could not save settings: cannot write ")));
+        QVERIFY(manager.loadAccounts().isEmpty());
+        QCOMPARE(m_vault->getToken(tokenKey(work.id)), std::nullopt);
+
+        QVERIFY_THROWS_EXCEPTION(SettingsWriteError, manager.saveAccounts({work}));
     }
 
     void anEmptyStoreLoadsEmptyAndAddStoresOneAccount() {

@@ -32,6 +32,11 @@ ScriptedResponse status(int code, QByteArray body = "{}") {
     return ScriptedResponse::json(code, std::move(body));
 }
 
+/// A 403 that announces a rate limit instead of refusing the token.
+ScriptedResponse rateLimited403(HeaderList headers) {
+    return ScriptedResponse::json(403, "{}", std::move(headers));
+}
+
 /// A response cut off halfway: once data has arrived, Qt does not resend on its own.
 ScriptedResponse cutOff() {
     ScriptedResponse r = status(200, R"({"login":"me","padding":"0123456789"})");
@@ -137,6 +142,43 @@ private Q_SLOTS:
             << GitProvider::gitlab << "SERVER/api/v4"
             << "glpat" << R{status(403)} << false << "Server error (HTTP 403)"
             << QStringList{"GET /api/v4/user Bearer glpat"};
+        const HeaderList exhausted{{"X-RateLimit-Remaining", "0"}};
+        const HeaderList retryAfter{{"Retry-After", "5"}};
+        const QString rateLimit = GitServiceError::rateLimited(std::nullopt).description();
+        QTest::newRow("identity 403 with no requests remaining is a rate limit after the retries")
+            << GitProvider::github << ""
+            << "ghp_x"
+            << R{rateLimited403(exhausted), rateLimited403(exhausted), rateLimited403(exhausted)}
+            << false << "Validation failed: " + rateLimit
+            << QStringList{"GET /user Bearer ghp_x", "GET /user Bearer ghp_x",
+                           "GET /user Bearer ghp_x"};
+        QTest::newRow("GitHub probe 403 with no requests remaining does not blame the repo scope")
+            << GitProvider::github << ""
+            << "ghp_x"
+            << R{status(200), rateLimited403(exhausted), rateLimited403(exhausted),
+                 rateLimited403(exhausted)}
+            << false << "Permission validation failed: " + rateLimit
+            << QStringList{"GET /user Bearer ghp_x", "POST /graphql Bearer ghp_x",
+                           "POST /graphql Bearer ghp_x", "POST /graphql Bearer ghp_x"};
+        QTest::newRow("GitLab probe 403 with Retry-After does not blame the read_api scope")
+            << GitProvider::gitlab << "SERVER/api/v4"
+            << "glpat" << R{status(200, kGitLabUser), rateLimited403(retryAfter), status(200, "[]")}
+            << true << QString()
+            << QStringList{"GET /api/v4/user Bearer glpat",
+                           "GET /api/v4/merge_requests?scope=all&state=opened&reviewer_id=42"
+                           "&per_page=1 Bearer glpat",
+                           "GET /api/v4/merge_requests?scope=all&state=opened&reviewer_id=42"
+                           "&per_page=1 Bearer glpat"};
+        QTest::newRow("Gitea probe 403 with Retry-After on every attempt is a rate limit")
+            << GitProvider::gitea << "SERVER/api/v1"
+            << "tea"
+            << R{status(200), rateLimited403(retryAfter), rateLimited403(retryAfter),
+                 rateLimited403(retryAfter)}
+            << false << "Permission validation failed: " + rateLimit
+            << QStringList{"GET /api/v1/user token tea",
+                           "GET /api/v1/user/repos?page=1&limit=1 token tea",
+                           "GET /api/v1/user/repos?page=1&limit=1 token tea",
+                           "GET /api/v1/user/repos?page=1&limit=1 token tea"};
         QTest::newRow("a connection cut off on every identity attempt is a validation failure")
             << GitProvider::gitea << "SERVER/api/v1"
             << "tea" << R{cutOff(), cutOff(), cutOff()} << false
@@ -209,6 +251,7 @@ private Q_SLOTS:
             }
             received << QString::fromUtf8(r.method + ' ' + r.target + ' ' + authorization);
             QCOMPARE(sent.timeoutSeconds, 10.0);
+            QCOMPARE(sent.totalLimitSeconds, 10.0);
             if (r.method == "POST") {
                 QCOMPARE(r.body, kViewerBody);
                 QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
@@ -218,6 +261,7 @@ private Q_SLOTS:
         // Only the executor's retry lines; validation itself logs nothing.
         for (const LogRecord &record : log->records)
             QVERIFY2(record.text.startsWith(u"Retry attempt") ||
+                         record.text.startsWith(u"Rate limited, waiting") ||
                          record.text.startsWith(u"Network error"),
                      qPrintable(record.text));
     }

@@ -1,6 +1,8 @@
 #include "CaptureLogSink.h"
+#include "VirtualClock.h"
 #include "app/CommandLine.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +10,22 @@
 #include <QCoro/QCoroTask>
 
 using namespace quorril;
+
+namespace {
+
+/// Stands for a server on the network: refuses every token and notes what the command had
+/// written to standard error by the time the request went out.
+class RefusingTransport : public HttpTransport {
+public:
+    std::function<QString()> errorSoFar;
+    QStringList errorAtSend;
+    QCoro::Task<HttpResult> send(HttpRequest, CancellationPtr) override {
+        errorAtSend << errorSoFar();
+        co_return HttpResult{HttpResponse{true, 401, {}}, QByteArray("{}")};
+    }
+};
+
+} // namespace
 
 class AccountsCommandTest : public QObject {
     Q_OBJECT
@@ -89,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(m_vault->getToken(tokenKey(m_work.id)), u"work-token"_qs);
         QCOMPARE(m_err.contains(canonicalIdText(m_work.id)), listsIds);
         QCOMPARE(m_err.contains(canonicalIdText(twin.id)), listsIds);
+    }
+
+    void addWarnsBeforeSendingATokenOverPlainHttp_data() {
+        QTest::addColumn<QString>("baseURL");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("plain http to a server on the network")
+            << "http://gitea.example.com/api/v1" << true;
+        QTest::newRow("plain http to this machine") << "http://127.0.0.1:3000/api/v1" << false;
+        QTest::newRow("https") << "https://gitea.example.com/api/v1" << false;
+    }
+    void addWarnsBeforeSendingATokenOverPlainHttp() {
+        QFETCH(QString, baseURL);
+        QFETCH(bool, warned);
+        auto transport = std::make_shared<RefusingTransport>();
+        transport->errorSoFar = [this] { return m_err; };
+        QBuffer in;
+        in.setData("tok-s3cret\n");
+        in.open(QIODevice::ReadOnly);
+        QTextStream out(&m_out);
+        QTextStream err(&m_err);
+        CommandLineContext context{m_prefs,    std::make_shared<test::VirtualClock>(),
+                                   &out,       &err,
+                                   m_accounts, m_vault,
+                                   nullptr,    transport,
+                                   &in,        false};
+        const int status = QCoro::waitFor(
+            runCommandLine({u"accounts"_qs, u"add"_qs, u"--provider"_qs, u"gitea"_qs, u"--name"_qs,
+                            u"Forge"_qs, u"--base-url"_qs, baseURL, u"--token-stdin"_qs},
+                           context));
+
+        // Warned, not refused: the token still went out and the server's answer decided.
+        QCOMPARE(transport->errorAtSend.size(), 1);
+        QCOMPARE(transport->errorAtSend.first().contains(u"The token will be sent unencrypted"_qs),
+                 warned);
+        QCOMPARE(status, kExitFailure);
+        QVERIFY(!m_err.contains(u"s3cret"_qs));
     }
 
 private:

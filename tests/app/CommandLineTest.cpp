@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +119,10 @@ private Q_SLOTS:
         QVERIFY(all.out.contains(QStringLiteral("excludedLabels=a, b\n")));
         QVERIFY(all.out.contains(QStringLiteral("refreshInterval=300\n")));
         QVERIFY(!all.out.contains(QStringLiteral("providerAccounts")));
+
+        QCOMPARE(run({"config", "notifyNewReviews"}).out, QStringLiteral("true\n"));
+        QCOMPARE(run({"config", "notifyNewReviews", "false"}).status, 0);
+        QVERIFY(run({"config"}).out.contains(QStringLiteral("notifyNewReviews=false\n")));
     }
 
     void badInvocationsExitWithUsageStatus_data() {
@@ -133,6 +138,11 @@ private Q_SLOTS:
             << QStringList{"config", "refreshInterval", "soon"} << "takes a number of seconds";
         QTest::newRow("interval of zero")
             << QStringList{"config", "refreshInterval", "0"} << "takes a number of seconds";
+        QTest::newRow("interval under a minute names the range")
+            << QStringList{"config", "refreshInterval", "0.001"}
+            << "refreshInterval takes a number of seconds from 60 to 86400, not '0.001'";
+        QTest::newRow("interval over a day")
+            << QStringList{"config", "refreshInterval", "1e20"} << "from 60 to 86400";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
         QTest::newRow("unknown list option")
             << QStringList{"list", "--xml"} << "unexpected argument";
@@ -143,6 +153,17 @@ private Q_SLOTS:
         const Result r = run(arguments);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    }
+
+    void aSettingThatCannotBeWrittenFails() {
+        // A regular file where the settings folder should be.
+        QFile blocker(m_config->filePath(QStringLiteral("quorril")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const Result r = run({"config", "groupByRepo", "true"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("quorril: Could not save settings: cannot write %1\n")
+                            .arg(m_config->filePath(QStringLiteral("quorril/quorril.conf"))));
     }
 
     void verbosePrintsLogLinesOnStandardError() {

@@ -278,6 +278,22 @@ private Q_SLOTS:
                  qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(log.value(log.indexOf(appeared) + 1), onboarding);
     }
+
+    void aSettingChangedOnTheCommandLineReachesTheRunningTray() {
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        const QString header = QStringLiteral("[d] example/awesome-app");
+        QVERIFY(!lines(layout(menuPath).children).contains(header));
+        QProcess command;
+        command.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"),
+                      {"config", "groupByRepo", "true"});
+        QVERIFY(command.waitForFinished(30000));
+        QCOMPARE(command.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(lines(layout(menuPath).children).contains(header), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(appLog().contains(QStringLiteral(
+                                     "[app] info: Settings changed outside the app: groupByRepo")),
+                                 3000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TrayDBusTest)

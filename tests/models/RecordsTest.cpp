@@ -52,7 +52,8 @@ private Q_SLOTS:
         QCOMPARE(defaultBaseURL(GitProvider::github), QStringLiteral("https://api.github.com"));
         QCOMPARE(defaultBaseURL(GitProvider::gitlab), QStringLiteral("https://gitlab.com/api/v4"));
         QVERIFY(defaultBaseURL(GitProvider::gitea).isEmpty());
-        QCOMPARE(qHash(GitProvider::gitlab), qHash(GitProvider::gitlab));
+        QVERIFY(qHash(GitProvider::gitlab) != qHash(GitProvider::github));
+        QVERIFY(qHash(GitProvider::gitlab) != qHash(GitProvider::gitea));
     }
 
     void accountRoundTripsThroughJson() {
@@ -67,6 +68,33 @@ private Q_SLOTS:
         QCOMPARE(tokenKey(account.id), QStringLiteral("token-") + id);
         QCOMPARE(decodeAccountList(data), std::optional(QList<ProviderAccount>{account}));
         QCOMPARE(accountLabel(account), QStringLiteral("Home (Gitea)"));
+    }
+
+    void theStoredAccountListHasExactlyThisText() {
+        const QByteArray stored =
+            R"([{"baseURL":"","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","isEnabled":true,)"
+            R"("name":"Work","provider":"GitHub"},)"
+            R"({"baseURL":"https://git.example.org/api/v1",)"
+            R"("id":"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9","isEnabled":false,"name":"Home",)"
+            R"("provider":"Gitea"}])";
+        const QList<ProviderAccount> accounts{
+            {QUuid(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff")), GitProvider::github,
+             QStringLiteral("Work"), QString(), true},
+            {QUuid(QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9")), GitProvider::gitea,
+             QStringLiteral("Home"), QStringLiteral("https://git.example.org/api/v1"), false},
+        };
+        QCOMPARE(encodeAccountList(accounts), stored);
+        QCOMPARE(decodeAccountList(stored), std::optional(accounts));
+        // Another writer may order the keys differently and add white space.
+        const QByteArray reordered =
+            R"([ { "provider": "GitLab", "name": "Team", "isEnabled": true,)"
+            R"( "id": "6F9619FF-8B86-D011-B42D-00C04FC964FF",)"
+            R"( "baseURL": "https://gitlab.example.com/api/v4" } ])";
+        QCOMPARE(decodeAccountList(reordered),
+                 std::optional(QList<ProviderAccount>{
+                     {QUuid(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff")),
+                      GitProvider::gitlab, QStringLiteral("Team"),
+                      QStringLiteral("https://gitlab.example.com/api/v4"), true}}));
     }
 
     void accountDecodeFailsAsAWhole_data() {

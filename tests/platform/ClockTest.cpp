@@ -6,6 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "CaptureLogSink.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+
 using namespace quorril;
 
 namespace {
@@ -39,6 +44,41 @@ private Q_SLOTS:
         elapsed.start();
         QVERIFY(QCoro::waitFor(sleepReportingCancellation(60, cancellation)));
         QVERIFY(elapsed.elapsed() < 10'000);
+    }
+
+    void anEnormousSleepIsStillCancellable() {
+        auto cancellation = Cancellation::create();
+        QTimer::singleShot(20, cancellation.get(), [cancellation] { cancellation->cancel(); });
+        QVERIFY(QCoro::waitFor(sleepReportingCancellation(1e20, cancellation)));
+    }
+
+    void withoutTimerDescriptorsASleepStillEnds() {
+        test::ScopedLogCapture log;
+        // Once before: UBSan checks a call's object with a pipe the first time it sees it.
+        Log::category(u"error").error("warm-up");
+        log->records.clear();
+        QTimer warmUp;
+        warmUp.setSingleShot(true);
+        warmUp.setTimerType(Qt::PreciseTimer);
+        warmUp.start(1);
+        warmUp.stop();
+        rlimit original{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &original) == 0);
+        // The lowest free descriptor number as the limit: no new descriptor can be made.
+        int lowestFree = 0;
+        while (::fcntl(lowestFree, F_GETFD) != -1)
+            ++lowestFree;
+        rlimit exhausted = original;
+        exhausted.rlim_cur = rlim_t(lowestFree);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &exhausted) == 0);
+        const bool cancelled =
+            QCoro::waitFor(sleepReportingCancellation(0.02, Cancellation::create()));
+        ::setrlimit(RLIMIT_NOFILE, &original);
+        QVERIFY(!cancelled);
+        QCOMPARE(log->texts(QStringLiteral("error"), LogLevel::Error).size(), 1);
+        QVERIFY(log->texts(QStringLiteral("error"), LogLevel::Error)
+                    .first()
+                    .startsWith(QStringLiteral("Boot-time timer unavailable (")));
     }
 
     void aCancelledTokenRefusesToSleep() {

@@ -53,6 +53,7 @@ private Q_SLOTS:
         QVERIFY(run.finished);
         QCOMPARE(clock->requestedSleeps(), QList<double>{0.5});
 
+        QVERIFY(run.result);
         const QList<PullRequest> &prs = *run.result;
         QCOMPARE(ids(prs),
                  (QStringList{"demo-pr-1", "demo-pr-2", "demo-pr-3", "demo-pr-4", "demo-pr-5"}));
@@ -96,6 +97,7 @@ private Q_SLOTS:
         FetchRun run;
         auto task = runFetch(&service, filterDrafts, excluded, Cancellation::create(), &run);
         clock->advance(0.5);
+        QVERIFY(run.result);
         QCOMPARE(ids(*run.result), expected);
         if (filterDrafts)
             QVERIFY(capture->contains(QStringLiteral("network"), LogLevel::Debug,

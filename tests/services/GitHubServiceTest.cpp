@@ -5,6 +5,7 @@
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
+#include "views/menubar/ErrorMessages.h"
 
 #include <QTest>
 
@@ -82,6 +83,11 @@ private Q_SLOTS:
         QTest::newRow("a quote inside a label is escaped twice")
             << false << QStringList{"say \"hi\""}
             << "is:pr is:open review-requested:@me -label:\\\"say \\\\\\\"hi\\\\\\\"\\\"";
+        QTest::newRow("query characters, a comma and non-ASCII stay as they are")
+            << false << QStringList{"R&D", "c++", "a;b", "#1", "x=y", "größe", "a,b"}
+            << "is:pr is:open review-requested:@me -label:\\\"R&D\\\" -label:\\\"c++\\\" "
+               "-label:\\\"a;b\\\" -label:\\\"#1\\\" -label:\\\"x=y\\\" "
+               "-label:\\\"größe\\\" -label:\\\"a,b\\\"";
         QTest::newRow("an empty label adds nothing")
             << false << QStringList{"", "ui"}
             << "is:pr is:open review-requested:@me -label:\\\"ui\\\"";
@@ -224,6 +230,45 @@ private Q_SLOTS:
         QVERIFY(f.log->contains("network", LogLevel::Error, "GitHub: Low rate limit remaining: 0"));
     }
 
+    void aForbiddenAnswerIsARateLimitWhenItAnnouncesOne_data() {
+        QTest::addColumn<HeaderList>("headers");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("isTokenProblem");
+        const QByteArray reset = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 600);
+        QTest::newRow("403 with no requests remaining is retried, then a rate limit with its reset")
+            << HeaderList{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", reset}} << 3
+            << "API rate limit exceeded. Retry in 10 minutes." << false;
+        QTest::newRow("403 with Retry-After is retried, then a rate limit")
+            << HeaderList{{"Retry-After", "60"}, {"x-ratelimit-remaining", "4000"}} << 3
+            << "API rate limit exceeded. Try again later." << false;
+        QTest::newRow("plain 403 is not retried and stays a token problem")
+            << HeaderList{} << 1 << "Access forbidden. Check token permissions." << true;
+    }
+    void aForbiddenAnswerIsARateLimitWhenItAnnouncesOne() {
+        QFETCH(HeaderList, headers);
+        QFETCH(int, attempts);
+        QFETCH(QString, description);
+        QFETCH(bool, isTokenProblem);
+        Fixture f;
+        for (int i = 0; i < 3; ++i)
+            f.server.enqueue(ScriptedResponse::json(403, "{}", headers));
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        while (!outcome.done()) {
+            QVERIFY(QTest::qWaitFor([&] { return outcome.done() || f.clock->pendingSleeps() > 0; },
+                                    10000));
+            if (f.clock->pendingSleeps() > 0)
+                f.clock->advance(30.0);
+        }
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(isTokenError(error->description()), isTokenProblem);
+        QCOMPARE(f.server.requests().size(), attempts);
+        QCOMPARE(f.clock->requestedSleeps().size(), attempts - 1);
+    }
+
     void withoutATokenNothingIsSent() {
         Fixture f;
         GitHubService service = f.service(std::nullopt);
@@ -246,8 +291,9 @@ private Q_SLOTS:
                               std::make_shared<VirtualClock>());
         TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
         QVERIFY(outcome.waitDone());
-        QCOMPARE(outcome.error<GitServiceError>()->description(),
-                 QStringLiteral("Invalid API URL."));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("Invalid API URL."));
         QVERIFY(log->texts("error", LogLevel::Error).isEmpty());
     }
 
@@ -259,7 +305,8 @@ private Q_SLOTS:
         TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, cancellation));
         QTRY_COMPARE(f.clock->pendingSleeps(), 1);
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(100));
+        // The back-off runs in virtual time: only the cancellation can end it.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
     }
 };

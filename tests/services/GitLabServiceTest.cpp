@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <QUrl>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -56,10 +57,11 @@ private Q_SLOTS:
         QTest::newRow("only empty labels add no label parameter")
             << "/api/v4" << false << QStringList{"", ""} << QByteArray("/api/v4/user")
             << "/api/v4/" + kMergeRequestsPrefix;
-        QTest::newRow("non-ASCII and query characters")
-            << "/api/v4" << false << QStringList{"größe", "c++", "50%"}
+        QTest::newRow("non-ASCII and query characters are percent-encoded")
+            << "/api/v4" << false << QStringList{"größe", "c++", "50%", "R&D"}
             << QByteArray("/api/v4/user")
-            << "/api/v4/" + kMergeRequestsPrefix + "&not[labels]=gr%C3%B6%C3%9Fe,c++,50%25";
+            << "/api/v4/" + kMergeRequestsPrefix +
+                   "&not[labels]=gr%C3%B6%C3%9Fe,c%2B%2B,50%25,R%26D";
         QTest::newRow("a trailing slash in the base is kept")
             << "/api/v4/" << false << QStringList{} << QByteArray("/api/v4//user")
             << "/api/v4//" + kMergeRequestsPrefix;
@@ -86,6 +88,51 @@ private Q_SLOTS:
             QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
             QVERIFY(request.body.isEmpty());
         }
+    }
+
+    void eachExcludedLabelArrivesWhole_data() {
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("an ampersand does not start a new parameter") << QStringList{"R&D"};
+        QTest::newRow("plus signs are not read as spaces") << QStringList{"c++"};
+        QTest::newRow("a semicolon does not split the query") << QStringList{"a;b"};
+        QTest::newRow("a hash does not start a fragment") << QStringList{"#1"};
+        QTest::newRow("an equals sign stays inside the value") << QStringList{"x=y"};
+        QTest::newRow("non-ASCII letters arrive as UTF-8") << QStringList{"größe"};
+        QTest::newRow("a comma inside a label keeps it one label") << QStringList{"a,b"};
+        QTest::newRow("all of them together, in order")
+            << QStringList{"R&D", "c++", "a;b", "#1", "x=y", "größe", "a,b", "50% done"};
+    }
+    void eachExcludedLabelArrivesWhole() {
+        QFETCH(QStringList, labels);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        f.server.enqueue(ScriptedResponse::json(200, "[]"));
+        auto outcome = f.fetch(f.server.url("/api/v4"), false, labels);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(f.server.requests().size(), 2);
+
+        // Read the query back as a server does: split at '&' and '=', '+' is a space, then
+        // percent-decode; the label list is split at plain commas.
+        const QByteArray target = f.server.requests()[1].target;
+        QVERIFY(!target.contains('#'));
+        const QByteArray query = target.mid(target.indexOf('?') + 1);
+        QStringList names;
+        QStringList received;
+        for (const QByteArray &pair : query.split('&')) {
+            const qsizetype equals = pair.indexOf('=');
+            QVERIFY(equals > 0);
+            names << QString::fromUtf8(pair.left(equals));
+            if (pair.left(equals) != "not[labels]")
+                continue;
+            for (QByteArray label : pair.mid(equals + 1).split(',')) {
+                label.replace('+', ' ');
+                received << QUrl::fromPercentEncoding(label);
+            }
+        }
+        QCOMPARE(names,
+                 (QStringList{"scope", "state", "reviewer_id", "per_page", "page", "not[labels]"}));
+        QCOMPARE(received, labels);
     }
 
     void convertsTheMergeRequests() {
@@ -212,8 +259,9 @@ private Q_SLOTS:
         Fixture f;
         auto outcome = f.fetch(QStringLiteral("https://git lab.example.com/api/v4"));
         QVERIFY(outcome.waitDone());
-        QCOMPARE(outcome.error<GitServiceError>()->description(),
-                 QStringLiteral("Invalid API URL."));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("Invalid API URL."));
         QVERIFY(f.log->texts("error", LogLevel::Error).isEmpty());
     }
 };

@@ -173,8 +173,9 @@ private Q_SLOTS:
         Fixture f;
         auto outcome = f.fetch(QStringLiteral("gitea example"));
         QVERIFY(outcome.waitDone());
-        QCOMPARE(outcome.error<GitServiceError>()->description(),
-                 QStringLiteral("Invalid API URL."));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("Invalid API URL."));
         QCOMPARE(f.log->texts("error", LogLevel::Error), QStringList{"Gitea: Invalid URL"});
     }
 };

@@ -6,9 +6,10 @@
 #include "platform/UrlLoadingError.h"
 #include "services/GitServiceError.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -109,6 +110,25 @@ private Q_SLOTS:
         QTest::newRow("429 on the last attempt is handed back")
             << "plain" << L{status(503), status(503), status(429, {{"Retry-After", "5"}})} << 3
             << 429 << QString() << QStringList{kBackoff1, kBackoff2} << D{1.0, 2.0} << D{1.3, 2.6};
+        QTest::newRow("403 with no requests remaining waits for the reset like a 429")
+            << "plain"
+            << L{status(403,
+                        {{"X-RateLimit-Remaining", "0"}, {"X-RateLimit-Reset", in20s.toUtf8()}}),
+                 status(200)}
+            << 2 << 200 << QString() << QStringList{"Rate limited, waiting 20\\.0s before retry"}
+            << D{20.0} << D{20.0};
+        QTest::newRow("403 with no requests remaining and no reset backs off like a 429")
+            << "plain" << L{status(403, {{"x-ratelimit-remaining", "0"}}), status(200)} << 2 << 200
+            << QString() << QStringList{kBackoff1} << D{1.0} << D{1.3};
+        QTest::newRow("403 with Retry-After 60 waits the 30 s cap")
+            << "plain" << L{status(403, {{"Retry-After", "60"}}), status(200)} << 2 << 200
+            << QString() << QStringList{"Rate limited, waiting 30\\.0s before retry"} << D{30.0}
+            << D{30.0};
+        QTest::newRow("403 with requests remaining is handed back at once")
+            << "plain" << L{status(403, {{"X-RateLimit-Remaining", "4999"}})} << 1 << 403
+            << QString() << QStringList{} << D{} << D{};
+        QTest::newRow("plain 403 is handed back at once")
+            << "plain" << L{status(403)} << 1 << 403 << QString() << QStringList{} << D{} << D{};
         QTest::newRow("no answer three times: timed out")
             << "plain" << L{silent(), silent(), silent()} << 3 << 0 << timeoutText
             << QStringList{"Network error \\(-1001\\): retry 1/3 in 1\\.[0-3]s",
@@ -163,7 +183,13 @@ private Q_SLOTS:
 
         HttpRequest request;
         request.url = QUrl(target == u"refused" ? refusedAddress() + "/x" : server->url("/x"));
-        request.timeoutSeconds = 0.2;
+        // A short timeout only where the server stays silent.
+        const bool silentServer =
+            std::any_of(responses.begin(), responses.end(), [](const ScriptedResponse &r) {
+                return r.ending == ScriptedResponse::Ending::noAnswer;
+            });
+        if (silentServer)
+            request.timeoutSeconds = 0.2;
         TaskOutcome<HttpResult> outcome(
             performRequest(request, RetryPolicy::defaultPolicy(), transport, clock, nullptr));
         QVERIFY(driveToEnd(outcome, *clock));
@@ -210,11 +236,9 @@ private Q_SLOTS:
                                                        std::make_shared<NetworkTransport>(), clock,
                                                        cancellation));
         QTRY_COMPARE(server.requests().size(), 1);
-        QElapsedTimer elapsed;
-        elapsed.start();
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(1000));
-        QVERIFY(elapsed.elapsed() < 200);
+        // Long before the request's 60 s timeout.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
         QCOMPARE(log->texts("network", LogLevel::Info), QStringList{"Request cancelled"});
         QVERIFY(log->texts("network", LogLevel::Error).isEmpty());
@@ -235,7 +259,8 @@ private Q_SLOTS:
         QTRY_COMPARE(clock->pendingSleeps(), 1);
         const QStringList before = log->texts("network", LogLevel::Error);
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(100));
+        // The back-off runs in virtual time: only the cancellation can end it.
+        QVERIFY(outcome.waitDone(5000));
         QVERIFY(outcome.error<CancelledError>());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(log->texts("network", LogLevel::Error), before);

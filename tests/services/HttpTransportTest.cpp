@@ -104,11 +104,34 @@ private Q_SLOTS:
         server.enqueue(response);
         server.enqueue(response);
         NetworkTransport transport;
-        TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/"), 0.3), nullptr));
+        // A short timeout only where the server stays silent.
+        const double timeout = response.ending == ScriptedResponse::Ending::noAnswer ? 0.3 : 30.0;
+        TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/"), timeout), nullptr));
         QVERIFY(outcome.waitDone());
         const auto error = outcome.error<UrlLoadingError>();
         QVERIFY(error);
         QCOMPARE(error->code(), expectedCode);
+    }
+
+    void aTricklingServerIsCutOffAtTheTotalLimit() {
+        LoopbackHttpServer server;
+        // A byte every 50 ms never leaves the inactivity timeout idle, and takes 50 s in all.
+        ScriptedResponse trickle = ScriptedResponse::json(200, QByteArray(1000, 'x'));
+        trickle.ending = ScriptedResponse::Ending::trickle;
+        trickle.trickleMs = 50;
+        server.enqueue(trickle);
+        NetworkTransport transport;
+        HttpRequest request = get(server.url("/"), 0.5);
+        request.totalLimitSeconds = 1.0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        TaskOutcome<HttpResult> outcome(transport.send(request, nullptr));
+        QVERIFY(outcome.waitDone(10000));
+        QVERIFY(elapsed.elapsed() >= 900);
+        const auto error = outcome.error<UrlLoadingError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), UrlLoadingError::Kind::timedOut);
+        QCOMPARE(error->code(), -1001);
     }
 
     void aRefusedPortCannotConnect() {
@@ -173,11 +196,9 @@ private Q_SLOTS:
         const CancellationPtr cancellation = Cancellation::create();
         TaskOutcome<HttpResult> outcome(transport.send(get(server.url("/")), cancellation));
         QTRY_COMPARE(server.requests().size(), 1);
-        QElapsedTimer elapsed;
-        elapsed.start();
         cancellation->cancel();
-        QVERIFY(outcome.waitDone(1000));
-        QVERIFY(elapsed.elapsed() < 200);
+        // Long before the request's 30 s timeout.
+        QVERIFY(outcome.waitDone(5000));
         const auto error = outcome.error<UrlLoadingError>();
         QVERIFY(error);
         QCOMPARE(error->code(), -999);

@@ -53,6 +53,15 @@ private Q_SLOTS:
             << true << 429 << 2 << retryAfter << int(A::rateLimitWait) << 12.0;
         QTest::newRow("429 with Retry-After on the last attempt is handed back")
             << true << 429 << 3 << retryAfter << int(A::handBack) << 0.0;
+        const Headers exhausted{{QStringLiteral("x-ratelimit-remaining"), QStringLiteral("0")}};
+        QTest::newRow("403 with Retry-After is a rate limit, not a refusal")
+            << true << 403 << 1 << retryAfter << int(A::rateLimitWait) << 12.0;
+        QTest::newRow("403 with no requests remaining is retried by back-off")
+            << true << 403 << 1 << exhausted << int(A::backoffRetry) << 0.0;
+        QTest::newRow("403 with no requests remaining on the last attempt is handed back")
+            << true << 403 << 3 << exhausted << int(A::handBack) << 0.0;
+        QTest::newRow("plain 403 is permanent")
+            << true << 403 << 1 << none << int(A::handBack) << 0.0;
         QTest::newRow("Retry-After on a 503 is ignored")
             << true << 503 << 1 << retryAfter << int(A::backoffRetry) << 0.0;
     }

@@ -104,6 +104,20 @@ private Q_SLOTS:
                                QString::number(kNow.toSecsSinceEpoch() + 600)}})
             << int(GitServiceError::Kind::rateLimited)
             << "API rate limit exceeded. Retry in 10 minutes.";
+        QTest::newRow("403 with no requests remaining is a rate limit with its reset")
+            << response(403, {{QStringLiteral("X-RateLimit-Remaining"), QStringLiteral("0")},
+                              {QStringLiteral("X-RateLimit-Reset"),
+                               QString::number(kNow.toSecsSinceEpoch() + 600)}})
+            << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Retry in 10 minutes.";
+        QTest::newRow("403 with Retry-After is a rate limit")
+            << response(403, {{QStringLiteral("retry-after"), QStringLiteral("60")}})
+            << int(GitServiceError::Kind::rateLimited)
+            << "API rate limit exceeded. Try again later.";
+        QTest::newRow("403 with requests remaining stays forbidden")
+            << response(403, {{QStringLiteral("X-RateLimit-Remaining"), QStringLiteral("12")}})
+            << int(GitServiceError::Kind::forbidden)
+            << "Access forbidden. Check token permissions.";
         QTest::newRow("not HTTP is an invalid response")
             << HttpResponse{false, 0, {}} << int(GitServiceError::Kind::invalidResponse)
             << "Invalid response from API.";
@@ -165,22 +179,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("networkDebug");
         QTest::addColumn<QStringList>("networkError");
         QTest::addColumn<QStringList>("errorError");
+        QTest::addColumn<QDateTime>("reset"); // of the thrown error; invalid for none
+        const QDateTime none;
         QTest::newRow("plenty left logs the budget only")
             << Headers{{"x-ratelimit-remaining", "4999"}, {"x-ratelimit-limit", "5000"}} << false
-            << QStringList{"GitHub: Rate limit 4999/5000"} << QStringList{} << QStringList{};
+            << QStringList{"GitHub: Rate limit 4999/5000"} << QStringList{} << QStringList{}
+            << none;
         QTest::newRow("low budget logs an error line")
             << Headers{{"x-ratelimit-remaining", "9"}} << false << QStringList{}
-            << QStringList{"GitHub: Low rate limit remaining: 9"} << QStringList{};
+            << QStringList{"GitHub: Low rate limit remaining: 9"} << QStringList{} << none;
         QTest::newRow("none left logs both lines and fails")
             << Headers{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", "1714564800"}} << true
             << QStringList{} << QStringList{"GitHub: Low rate limit remaining: 0"}
-            << QStringList{"GitHub: Rate limit exceeded, reset: 2024-05-01T12:00:00Z"};
+            << QStringList{"GitHub: Rate limit exceeded, reset: 2024-05-01T12:00:00Z"}
+            << QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
         QTest::newRow("none left without a reset says nil")
             << Headers{{"x-ratelimit-remaining", "0"}} << true << QStringList{}
             << QStringList{"GitHub: Low rate limit remaining: 0"}
-            << QStringList{"GitHub: Rate limit exceeded, reset: nil"};
+            << QStringList{"GitHub: Rate limit exceeded, reset: nil"} << none;
         QTest::newRow("no headers logs nothing")
-            << Headers{} << false << QStringList{} << QStringList{} << QStringList{};
+            << Headers{} << false << QStringList{} << QStringList{} << QStringList{} << none;
     }
     void checkRateLimit() {
         QFETCH(Headers, headers);
@@ -188,6 +206,7 @@ private Q_SLOTS:
         QFETCH(QStringList, networkDebug);
         QFETCH(QStringList, networkError);
         QFETCH(QStringList, errorError);
+        QFETCH(QDateTime, reset);
         ScopedLogCapture capture;
         bool threw = false;
         try {
@@ -195,7 +214,7 @@ private Q_SLOTS:
         } catch (const GitServiceError &e) {
             threw = true;
             QCOMPARE(e.kind(), GitServiceError::Kind::rateLimited);
-            QCOMPARE(e.resetDate(), parseRateLimitHeaders(response(200, headers))->reset);
+            QCOMPARE(e.resetDate(), reset.isValid() ? std::optional(reset) : std::nullopt);
         }
         QCOMPARE(threw, throws);
         QCOMPARE(capture->texts(QStringLiteral("network"), LogLevel::Debug), networkDebug);

@@ -46,6 +46,7 @@ private Q_SLOTS:
         QCOMPARE(prefs.excludedLabels(), QString());
         QCOMPARE(prefs.isDemoMode(), false);
         QCOMPARE(prefs.hasCompletedOnboarding(), false);
+        QCOMPARE(prefs.notifyNewReviews(), true);
         QVERIFY(!prefs.bytes(QLatin1String(PreferenceKeys::providerAccounts)).has_value());
     }
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
             prefs.setGroupByRepo(true);
             prefs.setExcludedLabels(QStringLiteral("bug, wontfix"));
             prefs.setHasCompletedOnboarding(true);
+            prefs.setNotifyNewReviews(false);
             prefs.setBytes(QStringLiteral("providerAccounts"),
                            QByteArray("[{\"a\":1}]\x00\xff", 12));
         }
@@ -71,6 +73,7 @@ private Q_SLOTS:
         QCOMPARE(reread.groupByRepo(), true);
         QCOMPARE(reread.excludedLabels(), QStringLiteral("bug, wontfix"));
         QCOMPARE(reread.hasCompletedOnboarding(), true);
+        QCOMPARE(reread.notifyNewReviews(), false);
         QCOMPARE(reread.bytes(QStringLiteral("providerAccounts")),
                  std::optional(QByteArray("[{\"a\":1}]\x00\xff", 12)));
     }
@@ -176,9 +179,10 @@ private Q_SLOTS:
         QStringList names;
         for (const PreferenceKey &k : preferenceKeys())
             names << QLatin1String(k.key);
-        QCOMPARE(names, (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst",
-                                     "filterDrafts", "groupByRepo", "excludedLabels",
-                                     "hasCompletedOnboarding", "providerAccounts"}));
+        QCOMPARE(names,
+                 (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst", "filterDrafts",
+                              "groupByRepo", "excludedLabels", "hasCompletedOnboarding",
+                              "providerAccounts", "notifyNewReviews"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),

@@ -173,6 +173,7 @@ void LoopbackHttpServer::answer(QPointer<QTcpSocket> socket, const ScriptedRespo
         return;
     case Ending::complete:
     case Ending::closeMidBody:
+    case Ending::trickle:
         break;
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
@@ -186,6 +187,21 @@ void LoopbackHttpServer::answer(QPointer<QTcpSocket> socket, const ScriptedRespo
         out += response.body.left(response.body.size() / 2);
         socket->write(out);
         socket->disconnectFromHost();
+        return;
+    }
+    if (response.ending == Ending::trickle) {
+        socket->write(out);
+        auto *timer = new QTimer(socket);
+        connect(
+            timer, &QTimer::timeout, socket,
+            [socket = socket.data(), timer, body = response.body, sent = qsizetype(0)]() mutable {
+                if (sent >= body.size()) {
+                    timer->stop();
+                    return;
+                }
+                socket->write(body.mid(sent++, 1));
+            });
+        timer->start(response.trickleMs);
         return;
     }
     out += response.body;

@@ -25,6 +25,7 @@ struct ScriptedResponse {
         closeWithoutAnswer, ///< close the connection as soon as the request is read
         noAnswer,           ///< keep the connection open and never answer
         closeMidBody,       ///< announce the body, send half of it, close
+        trickle,            ///< announce the body, then send one byte every trickleMs
     };
     int status = 200;
     HeaderList headers;
@@ -34,6 +35,7 @@ struct ScriptedResponse {
     /// Without a Content-Length the body ends when the server closes the connection.
     bool sendLength = true;
     Ending ending = Ending::complete;
+    int trickleMs = 50;
 
     static ScriptedResponse json(int status, QByteArray body, HeaderList headers = {});
     static ScriptedResponse endingWith(Ending ending);

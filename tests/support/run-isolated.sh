@@ -2,15 +2,18 @@
 # Runs a test with HOME and the XDG folders in a fresh temporary folder, so nothing touches the
 # real user's files, and without the caller's D-Bus session. With --keyring the test runs in a
 # private D-Bus session holding a real, unlocked gnome-keyring-daemon. With --desktop it runs in a
-# private D-Bus session (no keyring) with a private Xvfb display in DISPLAY.
-# Usage: run-isolated.sh [--keyring|--desktop] -- COMMAND [ARGS...]
+# private D-Bus session (no keyring) with a private Xvfb display in DISPLAY. With --dbus it runs in
+# a private D-Bus session alone.
+# Usage: run-isolated.sh [--keyring|--desktop|--dbus] -- COMMAND [ARGS...]
 set -euo pipefail
 keyring=0
 desktop=0
+dbus=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --keyring) keyring=1; shift ;;
     --desktop) desktop=1; shift ;;
+    --dbus) dbus=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -21,6 +24,7 @@ trap 'rm -rf "$root"' EXIT
 export HOME="$root/home"
 export XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache"
 export XDG_RUNTIME_DIR="$root/runtime"
+export XDG_STATE_HOME="$root/state"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
@@ -39,6 +43,11 @@ if [ "$desktop" -eq 1 ]; then
     kill "$xvfb" 2>/dev/null
     exit $status
   ' quorril-desktop "$@"
+  exit $?
+fi
+
+if [ "$dbus" -eq 1 ]; then
+  dbus-run-session -- "$@"
   exit $?
 fi
 

@@ -214,6 +214,31 @@ private Q_SLOTS:
         QVERIFY(!primary->isEnabled());
     }
 
+    void plainHttpToAnotherHostIsWarnedAbout_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("plain http to a server on the network")
+            << "http://gitea.example.com/api/v1" << true;
+        QTest::newRow("plain http to this machine") << "http://127.0.0.1:3000/api/v1" << false;
+        QTest::newRow("https") << "https://gitea.example.com/api/v1" << false;
+    }
+    void plainHttpToAnotherHostIsWarnedAbout() {
+        QFETCH(QString, server);
+        QFETCH(bool, warned);
+        QPointer<AccountFormDialog> form = addForm(GitProvider::gitea);
+        auto *warning = part<QLabel>(form, "unencryptedWarning");
+        QVERIFY(warning);
+        QVERIFY(!warning->isVisible());
+        type(form, "serverField", server);
+        QCOMPARE(warning->isVisible(), warned);
+        QCOMPARE(warning->text(), u"The token will be sent unencrypted"_qs);
+        type(form, "tokenField", u"t0ken"_qs);
+        // A warning, not a refusal.
+        QVERIFY(part<QPushButton>(form, "primaryButton")->isEnabled());
+        type(form, "serverField", u"https://gitea.example.com/api/v1"_qs);
+        QVERIFY(!warning->isVisible());
+    }
+
     void aGoodTokenAddsTheAccountAndReloads_data() {
         QTest::addColumn<bool>("onboarding");
         QTest::newRow("from the first-run window the onboarding flag is set") << true;

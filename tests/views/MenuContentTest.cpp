@@ -1,4 +1,5 @@
 #include "views/menubar/MenuContent.h"
+#include "ShownText.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -233,7 +236,7 @@ private Q_SLOTS:
         QMenu *plainMenu = find(menu, "Ready")->menu();
         QVERIFY(!draftMenu->icon().isNull());
         QVERIFY(plainMenu->icon().isNull());
-        QCOMPARE(draftMenu->menuAction()->toolTip(), QStringLiteral("Draft work"));
+        QCOMPARE(shownText(draftMenu->menuAction()->toolTip()), QStringLiteral("Draft work"));
         const QStringList lines = describe(*draftMenu);
         QCOMPARE(lines.mid(0, 4),
                  (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
@@ -257,10 +260,32 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
+    void entryToolTipShowsTheTitleAsWritten_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bold markup stays text") << "<b>x</b>";
+        QTest::newRow("an image tag is not loaded")
+            << "<img src=\"file:///usr/share/pixmaps/debian-logo.png\">";
+        QTest::newRow("markup after plain words") << "Fix <i>login</i> & <a href=\"x\">more</a>";
+        QTest::newRow("an escaped entity stays as typed") << "Compare &lt;b&gt; and &amp;";
+        QTest::newRow("a plain title") << "Fix login";
+    }
+    void entryToolTipShowsTheTitleAsWritten() {
+        QFETCH(QString, title);
+        QMenu menu;
+        const PullRequest entry = pr("1", "team/web", title);
+        buildMenuContent(menu, {listed({{"team/web", {entry}}}), true, {}, true}, actions());
+        QMenu *submenu = menu.findChild<QMenu *>();
+        QVERIFY(submenu);
+        QCOMPARE(shownText(submenu->menuAction()->toolTip()), title);
+    }
+
     void trayIconIsOneColourWithABadge() {
         const QColor colour(20, 120, 200);
-        const QImage plain = renderTrayIcon("arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
-        const QImage badged = renderTrayIcon("arrow.trianglehead.pull", "7", 0, colour, 44);
+        SymbolImageCache symbols;
+        const QImage plain =
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
+        const QImage badged =
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", "7", 0, colour, 44);
         QVERIFY(plain != badged);
         for (const QImage &image : {plain, badged}) {
             int visible = 0;
@@ -280,6 +305,46 @@ private Q_SLOTS:
         // The badge sits in the lower right corner.
         QVERIFY(badged.pixelColor(40, 36).alpha() > 0 || badged.pixelColor(42, 38).alpha() > 0);
         QCOMPARE(plain.pixelColor(43, 43).alpha(), 0);
+    }
+
+    void spinningTurnsOneDrawingOfTheSymbol() {
+        SymbolImageCache symbols;
+        const QColor colour(20, 120, 200);
+        QList<QImage> frames;
+        for (int turn = 0; turn < 2; ++turn) {
+            for (int angle = 0; angle < 360; angle += 30) {
+                frames << renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, angle, colour,
+                                         44);
+            }
+        }
+        QCOMPARE(symbols.drawnCount(), 1);
+        // Still turning, and the same angle gives the same frame.
+        QVERIFY(frames[0] != frames[3]);
+        QCOMPARE(frames[12], frames[0]);
+        QCOMPARE(frames[15], frames[3]);
+
+        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, colour, 22);
+        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, Qt::white, 44);
+        renderTrayIcon(symbols, "checkmark.circle.fill", std::nullopt, 0, colour, 44);
+        renderTrayIcon(symbols, "arrow.clockwise", "3", 0, colour, 44);
+        QCOMPARE(symbols.drawnCount(), 5);
+    }
+
+    void trayIconViewSpinsFromTheCachedDrawing() {
+        TrayIconView view(nullptr);
+        view.show(trayLabel({0, true, false, true}));
+        QVERIFY(view.isSpinning());
+        auto *spin = view.findChild<QTimer *>(QStringLiteral("spinTimer"));
+        QVERIFY(spin);
+        const int drawnAtStart = view.symbolImages().drawnCount();
+        QCOMPARE(drawnAtStart, 2);
+        QSet<qint64> icons{view.trayIcon()->icon().cacheKey()};
+        for (int frame = 0; frame < 12; ++frame) {
+            QMetaObject::invokeMethod(spin, "timeout");
+            icons << view.trayIcon()->icon().cacheKey();
+        }
+        QCOMPARE(icons.size(), 13);
+        QCOMPARE(view.symbolImages().drawnCount(), drawnAtStart);
     }
 
     void controllerFollowsARealRefresh() {

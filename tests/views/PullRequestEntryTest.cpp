@@ -1,9 +1,11 @@
 #include "views/menubar/PullRequestEntry.h"
+#include "CaptureLogSink.h"
 #include "views/menubar/PullRequestActions.h"
 
 #include <QTest>
 
 using namespace quorril;
+using namespace quorril::test;
 
 namespace {
 
@@ -118,15 +120,26 @@ private Q_SLOTS:
         QTest::newRow("empty text") << "" << false;
         QTest::newRow("text with blanks") << "https://exa mple.org/pull/1" << false;
         QTest::newRow("bad percent escape") << "https://example.org/%zz" << false;
+        QTest::newRow("a local file from the server")
+            << "file:///home/octo/.ssh/id_ed25519" << false;
+        QTest::newRow("a share with credentials in it")
+            << "smb://octo:s3cret@files.example.org/share/setup.exe" << false;
+        QTest::newRow("a custom scheme handler") << "vscode://vscode.git/clone?url=x" << false;
     }
     void onlyValidAddressesAreOpened() {
         QFETCH(QString, address);
         QFETCH(bool, opened);
+        ScopedLogCapture log;
         QList<QUrl> calls;
         openPullRequest(pr("t", address), [&calls](const QUrl &url) { calls << url; });
         QCOMPARE(calls.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(calls.first().toString(), address);
+        const QStringList refusals = log->texts("app", LogLevel::Debug);
+        QCOMPARE(refusals.size(), opened ? 0 : 1);
+        for (const QString &line : refusals) {
+            QVERIFY2(!line.contains(u"s3cret") && !line.contains(u"octo"), qPrintable(line));
+        }
     }
 
     void defaultsUseTheSystemZone() {

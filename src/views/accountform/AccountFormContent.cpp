@@ -1,5 +1,7 @@
 #include "views/accountform/AccountFormContent.h"
 
+#include "models/WebAddress.h"
+
 #include <QUrlQuery>
 
 namespace quorril {
@@ -9,11 +11,8 @@ namespace {
 const char *const kTokenName = "Quorril";
 
 QUrl gitLabTokenPage(const QString &baseURL) {
-    QUrl url(baseURL.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        url = QUrl(defaultBaseURL(GitProvider::gitlab));
+    QUrl url =
+        openableWebAddress(baseURL.trimmed()).value_or(QUrl(defaultBaseURL(GitProvider::gitlab)));
     // The API lives under <instance>/api/v4; the settings pages under <instance>/-/.
     QString path = url.path();
     while (path.endsWith(u'/'))

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountSaving.h"
 #include "accounts/TokenValidation.h"
+#include "models/WebAddress.h"
 #include "state/AppState.h"
 #include "views/TextRoles.h"
 #include "views/accountform/AccountFormContent.h"
@@ -21,6 +22,8 @@ namespace {
 
 QLabel *captionLabel(const QString &text, const QColor &color, QWidget *parent) {
     auto *label = new QLabel(text, parent);
+    // Error texts may quote a server.
+    label->setTextFormat(Qt::PlainText);
     applyTextRole(label, TextRole::caption);
     setTextColor(label, color);
     label->setWordWrap(true);
@@ -131,6 +134,10 @@ void AccountFormDialog::build() {
         notes->addWidget(requirement);
         serverSection->addWidget(serverLabel);
         serverSection->addWidget(m_serverField);
+        m_unencryptedWarning = captionLabel(QStringLiteral("The token will be sent unencrypted"),
+                                            warningTextColor(), this);
+        m_unencryptedWarning->setObjectName(QStringLiteral("unencryptedWarning"));
+        serverSection->addWidget(m_unencryptedWarning);
         serverSection->addLayout(notes);
         page->addLayout(serverSection);
         connect(m_serverField, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -238,8 +245,12 @@ void AccountFormDialog::render() {
     m_primaryButton->setEnabled(
         !busy && canSave(m_provider, m_nameField->text(), m_baseURL, m_tokenField->text()));
 
-    const bool rowsChange =
-        m_progressRow->isHidden() == busy || m_errorText->isHidden() == m_errorMessage.has_value();
+    const bool warns = m_unencryptedWarning && sendsTokenUnencrypted(m_baseURL);
+    const bool rowsChange = m_progressRow->isHidden() == busy ||
+                            m_errorText->isHidden() == m_errorMessage.has_value() ||
+                            (m_unencryptedWarning && m_unencryptedWarning->isHidden() == warns);
+    if (m_unencryptedWarning)
+        m_unencryptedWarning->setVisible(warns);
     m_progressText->setText(progressText(m_isSaving));
     m_progressRow->setVisible(busy);
     m_errorText->setText(m_errorMessage.value_or(QString()));

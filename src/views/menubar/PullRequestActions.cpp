@@ -1,5 +1,8 @@
 #include "views/menubar/PullRequestActions.h"
 
+#include "models/WebAddress.h"
+#include "platform/Log.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 
@@ -10,10 +13,15 @@ UrlOpener desktopUrlOpener() {
 }
 
 void openPullRequest(const PullRequest &pr, const UrlOpener &opener) {
-    const QUrl url(pr.htmlURL(), QUrl::StrictMode);
-    if (pr.htmlURL().isEmpty() || !url.isValid())
+    if (const std::optional<QUrl> url = openableWebAddress(pr.htmlURL())) {
+        opener(*url);
         return;
-    opener(url);
+    }
+    // The scheme alone: the address may carry user names and passwords.
+    const QString scheme = QUrl(pr.htmlURL()).scheme();
+    Log::category(u"app").debug("Not opening a pull request address with scheme '%s': only web "
+                                "addresses with a host are opened",
+                                scheme);
 }
 
 void copyPullRequestURL(const PullRequest &pr, QClipboard *clipboard) {

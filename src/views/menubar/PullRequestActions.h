@@ -15,7 +15,8 @@ using UrlOpener = std::function<void(const QUrl &)>;
 
 UrlOpener desktopUrlOpener();
 
-/// Opens the pull request's page; a text that is no valid address opens nothing.
+/// Opens the pull request's page. Only an http or https address with a host is handed to the
+/// opener; anything else (no valid address, file:, smb:, a custom scheme) opens nothing.
 void openPullRequest(const PullRequest &pr, const UrlOpener &opener);
 
 /// Replaces the clipboard's content with the address exactly as stored, valid or not.

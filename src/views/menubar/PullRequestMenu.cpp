@@ -1,5 +1,6 @@
 #include "views/menubar/PullRequestMenu.h"
 
+#include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/menubar/PullRequestEntry.h"
 
@@ -17,7 +18,7 @@ QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName
     auto *submenu = new QMenu(menuItemText(entryTitle(pr, showRepoName)), &menu);
     if (pr.isDraft())
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
-    submenu->menuAction()->setToolTip(pr.title());
+    submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));
     menu.addMenu(submenu);
 

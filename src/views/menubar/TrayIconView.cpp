@@ -20,10 +20,12 @@ constexpr qreal kSpinStepDegrees = 30;
 TrayIconView::TrayIconView(QMenu *menu, QObject *parent)
     : QObject(parent)
     , m_tray(new QSystemTrayIcon(this))
-    , m_menu(menu) {
+    , m_menu(menu)
+    , m_spin(new QTimer(this)) {
     m_tray->setContextMenu(menu);
-    m_spin.setInterval(kSpinIntervalMs);
-    connect(&m_spin, &QTimer::timeout, this, [this] {
+    m_spin->setObjectName(QStringLiteral("spinTimer"));
+    m_spin->setInterval(kSpinIntervalMs);
+    connect(m_spin, &QTimer::timeout, this, [this] {
         m_angle = std::fmod(m_angle + kSpinStepDegrees, 360.0);
         render();
     });
@@ -41,10 +43,10 @@ TrayIconView::~TrayIconView() {
 void TrayIconView::show(const TrayLabel &label) {
     const bool changed = !(label == m_label) || m_tray->icon().isNull();
     m_label = label;
-    if (label.spins && !m_spin.isActive()) {
-        m_spin.start();
+    if (label.spins && !m_spin->isActive()) {
+        m_spin->start();
     } else if (!label.spins) {
-        m_spin.stop();
+        m_spin->stop();
         m_angle = 0;
     }
     if (changed) {
@@ -58,7 +60,7 @@ void TrayIconView::render() {
     QIcon icon;
     for (const int size : {22, 44})
         icon.addPixmap(QPixmap::fromImage(
-            renderTrayIcon(m_label.symbol, m_label.countText, m_angle, color, size)));
+            renderTrayIcon(m_symbols, m_label.symbol, m_label.countText, m_angle, color, size)));
     m_tray->setIcon(icon);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/menubar/TrayIconImage.h"
 #include "views/menubar/TrayLabel.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ public:
 
     void show(const TrayLabel &label);
     QSystemTrayIcon *trayIcon() const { return m_tray; }
-    bool isSpinning() const { return m_spin.isActive(); }
+    bool isSpinning() const { return m_spin->isActive(); }
+    const SymbolImageCache &symbolImages() const { return m_symbols; }
 
 private:
     void render();
@@ -28,7 +30,8 @@ private:
     QSystemTrayIcon *m_tray;
     QMenu *m_menu;
     TrayLabel m_label;
-    QTimer m_spin;
+    QTimer *m_spin;
+    SymbolImageCache m_symbols;
     qreal m_angle = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "views/settings/AccountRowView.h"
 
+#include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/settings/ElidedLabel.h"
 #include "views/settings/TextStyle.h"
@@ -74,7 +75,7 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
         auto *url = new ElidedLabel(Qt::ElideMiddle, this);
         url->setObjectName(QStringLiteral("baseUrl"));
         url->setText(account.baseURL);
-        url->setToolTip(account.baseURL);
+        url->setToolTip(plainToolTip(account.baseURL));
         setTextFont(url, TextFont::caption);
         setTextColour(url, TextColour::secondary);
         where->addWidget(url, 1);
@@ -125,7 +126,7 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
 void AccountRowView::showStatus(const AccountStatusLine &line) {
     using Kind = AccountStatusLine::Kind;
     m_statusText->setText(line.text);
-    m_statusText->setToolTip(line.kind == Kind::error ? line.text : QString());
+    m_statusText->setToolTip(line.kind == Kind::error ? plainToolTip(line.text) : QString());
     m_statusText->setVisible(line.kind != Kind::none);
     m_statusProgress->setVisible(line.kind == Kind::fetching);
     switch (line.kind) {
@@ -155,6 +156,7 @@ void AccountRowView::confirmDeletion() {
     auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
     box->setInformativeText(QStringLiteral(
         "This will remove the account and its token. This action cannot be undone."));
+    showAsPlainText(*box);
     QPushButton *remove = box->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
     box->setDefaultButton(box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,9 +3,11 @@
 #include "platform/Errors.h"
 #include "platform/Log.h"
 #include "state/AppState.h"
+#include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/settings/AccountRowText.h"
 #include "views/settings/AccountRowView.h"
+#include "views/settings/SettingsWriteFailure.h"
 #include "views/settings/TextStyle.h"
 
 #include <QFrame>
@@ -50,6 +52,7 @@ QWidget *emptyState(QWidget *parent) {
 QMessageBox *alert(QWidget *parent, const QString &title, const QString &message) {
     auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
     box->setInformativeText(message);
+    showAsPlainText(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     return box;
@@ -176,7 +179,11 @@ void AccountsListView::showStatuses() {
 void AccountsListView::setAccountEnabled(const ProviderAccount &account, bool isEnabled) {
     ProviderAccount changed = account;
     changed.isEnabled = isEnabled;
-    m_services.accounts->updateAccount(changed);
+    try {
+        m_services.accounts->updateAccount(changed);
+    } catch (const SettingsWriteError &error) {
+        showSettingsWriteFailure(this, error.description());
+    }
     reload();
 }
 

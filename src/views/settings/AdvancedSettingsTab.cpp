@@ -2,6 +2,7 @@
 
 #include "state/AppState.h"
 #include "views/settings/FormSection.h"
+#include "views/settings/SettingsWriteFailure.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -21,8 +22,11 @@ AdvancedSettingsTab::AdvancedSettingsTab(SettingsServices services, QWidget *par
     m_demoMode = new QCheckBox(QStringLiteral("Demo Mode"), preview);
     preview->content()->addWidget(m_demoMode);
 
-    connect(m_demoMode, &QCheckBox::clicked, this,
-            [this](bool on) { m_services.state->setDemoMode(on); });
+    connect(m_demoMode, &QCheckBox::clicked, this, [this](bool on) {
+        m_services.state->setDemoMode(on);
+        if (m_services.preferences->isDemoMode() != on)
+            showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+    });
     connect(m_services.state, &AppState::isDemoModeChanged, this,
             &AdvancedSettingsTab::showDemoMode);
     showDemoMode();

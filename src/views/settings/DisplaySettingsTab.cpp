@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "state/AppState.h"
 #include "views/settings/FormSection.h"
+#include "views/settings/SettingsWriteFailure.h"
 #include "views/settings/TextStyle.h"
 
 #include <QCheckBox>
@@ -51,21 +52,37 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
 
     // clicked and textEdited come from the user only, never from showing stored values.
     connect(m_sortNewestFirst, &QCheckBox::clicked, this, [this](bool on) {
-        m_services.preferences->setSortNewestFirst(on);
-        startRefresh();
+        if (saved(m_services.preferences->setSortNewestFirst(on)))
+            startRefresh();
     });
     connect(m_hideDrafts, &QCheckBox::clicked, this, [this](bool on) {
-        m_services.preferences->setFilterDrafts(on);
-        startRefresh();
+        if (saved(m_services.preferences->setFilterDrafts(on)))
+            startRefresh();
     });
-    connect(m_excludedLabels, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_services.preferences->setExcludedLabels(text); });
+    // The labels are stored once typing pauses or the field is left, not on every keystroke.
+    m_labelsPause.setSingleShot(true);
+    m_labelsPause.setInterval(kLabelsPauseMilliseconds);
+    connect(&m_labelsPause, &QTimer::timeout, this, &DisplaySettingsTab::storeExcludedLabels);
+    connect(m_excludedLabels, &QLineEdit::textEdited, this, [this] { m_labelsPause.start(); });
+    connect(m_excludedLabels, &QLineEdit::editingFinished, this,
+            &DisplaySettingsTab::storeExcludedLabels);
     connect(m_excludedLabels, &QLineEdit::returnPressed, this, &DisplaySettingsTab::startRefresh);
     connect(m_groupByRepo, &QCheckBox::clicked, this, [this](bool on) {
-        m_services.preferences->setGroupByRepo(on);
-        m_services.state->regroup();
+        if (saved(m_services.preferences->setGroupByRepo(on)))
+            m_services.state->regroup();
     });
     showStoredValues();
+}
+
+DisplaySettingsTab::~DisplaySettingsTab() {
+    if (m_labelsPause.isActive())
+        m_services.preferences->setExcludedLabels(m_excludedLabels->text());
+}
+
+void DisplaySettingsTab::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (m_labelsPause.isActive())
+        storeExcludedLabels();
 }
 
 void DisplaySettingsTab::showEvent(QShowEvent *event) {
@@ -81,6 +98,21 @@ void DisplaySettingsTab::showStoredValues() {
     const QString labels = preferences.excludedLabels();
     if (m_excludedLabels->text() != labels)
         m_excludedLabels->setText(labels);
+}
+
+void DisplaySettingsTab::storeExcludedLabels() {
+    m_labelsPause.stop();
+    const QString text = m_excludedLabels->text();
+    if (text != m_services.preferences->excludedLabels())
+        saved(m_services.preferences->setExcludedLabels(text));
+}
+
+bool DisplaySettingsTab::saved(bool written) {
+    if (!written) {
+        showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+        showStoredValues();
+    }
+    return written;
 }
 
 void DisplaySettingsTab::startRefresh() {

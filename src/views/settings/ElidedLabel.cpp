@@ -8,6 +8,8 @@ namespace quorril {
 ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget *parent)
     : QLabel(parent)
     , m_mode(mode) {
+    // It shows names, addresses and error texts, never markup.
+    setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -4,6 +4,7 @@
 #include "state/LaunchAtLoginManager.h"
 #include "views/settings/FormSection.h"
 #include "views/settings/RefreshIntervalChoices.h"
+#include "views/settings/SettingsWriteFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,19 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *paren
     row->addRow(QStringLiteral("Refresh Interval"), m_refreshInterval);
     updates->content()->addLayout(row);
 
+    FormSection *notifications = page->addSection(
+        QStringLiteral("Notifications"),
+        QStringLiteral("Show a desktop notification when a pull request newly asks for your "
+                       "review."));
+    m_notifyNewReviews =
+        new QCheckBox(QStringLiteral("Notify about new review requests"), notifications);
+    notifications->content()->addWidget(m_notifyNewReviews);
+    connect(m_notifyNewReviews, &QCheckBox::clicked, this,
+            [this](bool on) {
+                if (!m_services.preferences->setNotifyNewReviews(on))
+                    showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+            });
+
     // clicked and activated come from the user only, never from showing stored values.
     connect(m_launchAtLogin, &QCheckBox::clicked, this, [this] {
         // The switch asks for a toggle; what it shows afterwards is the login item's real state.
@@ -45,12 +59,14 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *paren
             &GeneralSettingsTab::chooseRefreshInterval);
     showLaunchAtLogin();
     showRefreshInterval();
+    showNotifyNewReviews();
 }
 
 void GeneralSettingsTab::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     showLaunchAtLogin();
     showRefreshInterval();
+    showNotifyNewReviews();
 }
 
 void GeneralSettingsTab::showLaunchAtLogin() {
@@ -68,11 +84,20 @@ void GeneralSettingsTab::showRefreshInterval() {
     m_refreshInterval->setCurrentIndex(int(refreshIntervalIndex(choices, stored)));
 }
 
+void GeneralSettingsTab::showNotifyNewReviews() {
+    const QSignalBlocker block(m_notifyNewReviews);
+    m_notifyNewReviews->setChecked(m_services.preferences->notifyNewReviews());
+}
+
 void GeneralSettingsTab::chooseRefreshInterval(int index) {
     const double seconds = m_refreshInterval->itemData(index).toDouble();
     if (seconds == m_services.preferences->refreshInterval())
         return;
-    m_services.preferences->setRefreshInterval(seconds);
+    if (!m_services.preferences->setRefreshInterval(seconds)) {
+        showSettingsWriteFailure(this, m_services.preferences->writeFailureMessage());
+        showRefreshInterval();
+        return;
+    }
     m_services.state->restartRefreshTimer();
 }
 

@@ -9,7 +9,7 @@ class QComboBox;
 
 namespace quorril {
 
-/// Launch at login and the refresh interval.
+/// Launch at login, the refresh interval and notifications.
 class GeneralSettingsTab : public QWidget {
     Q_OBJECT
 public:
@@ -21,11 +21,13 @@ protected:
 private:
     void showLaunchAtLogin();
     void showRefreshInterval();
+    void showNotifyNewReviews();
     void chooseRefreshInterval(int index);
 
     SettingsServices m_services;
     QCheckBox *m_launchAtLogin;
     QComboBox *m_refreshInterval;
+    QCheckBox *m_notifyNewReviews;
 };
 
 } // namespace quorril

@@ -1,5 +1,6 @@
 #include "CaptureLogSink.h"
 #include "SettingsFixture.h"
+#include "ShownText.h"
 #include "platform/SecretStore.h"
 #include "views/settings/AccountRowView.h"
 #include "views/settings/AccountsListView.h"
@@ -252,6 +253,48 @@ private Q_SLOTS:
         answer(m_list.get(), "Remove Account");
         QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
         QCOMPARE(edits.size(), 1);
+    }
+
+    void namesAddressesAndErrorsShowAsWritten() {
+        const ProviderAccount marked{QUuid::createUuid(), GitProvider::gitea,
+                                     QStringLiteral("<b>Work</b><img src=\"file:///x.png\">"),
+                                     QStringLiteral("https://gitea.example.org/<i>api</i>/v1"),
+                                     true};
+        m_f->addAccount(marked);
+        m_f->vault->saveToken(QStringLiteral("token"), tokenKey(marked.id));
+        m_f->clients[marked.id]->outcome = GitServiceError::networkError(
+            QStringLiteral("<a href=\"file:///\">Fix</a> &lt;it&gt;"));
+        showList();
+        m_f->clock->advance(1);
+        AccountRowView *markedRow = rows(*m_list).value(0);
+        QVERIFY(markedRow);
+        QCOMPARE(shownText(markedRow->findChild<QLabel *>("accountName")), marked.name);
+        const auto *url = markedRow->findChild<QLabel *>("baseUrl");
+        QCOMPARE(shownText(url), marked.baseURL);
+        QCOMPARE(shownText(url->toolTip()), marked.baseURL);
+        const auto *status = markedRow->findChild<QLabel *>("statusLine");
+        const QString error = m_f->state->accountStatus(marked.id).error;
+        QVERIFY(error.contains(QStringLiteral("<a href")));
+        QCOMPARE(shownText(status), error);
+        QCOMPARE(shownText(status->toolTip()), error);
+
+        // The confirmation names the account; without a token, editing explains why not.
+        chooseFromMenu(markedRow, "Delete");
+        QMessageBox *box = openMessageBox(m_list.get());
+        QVERIFY(box);
+        QCOMPARE(shownText(box->findChild<QLabel *>("qt_msgbox_label")),
+                 QStringLiteral("Delete ") + marked.name + QStringLiteral("?"));
+        answer(m_list.get(), "Cancel");
+        m_f->vault->deleteToken(tokenKey(marked.id));
+        chooseFromMenu(markedRow, "Edit");
+        box = openMessageBox(m_list.get());
+        QVERIFY(box);
+        const auto *informative = box->findChild<QLabel *>("qt_msgbox_informativelabel");
+        QVERIFY(informative);
+        QVERIFY(shownText(informative)
+                    .startsWith(QStringLiteral("The token of ") + marked.name +
+                                QStringLiteral(" is missing")));
+        answer(m_list.get(), "Cancel");
     }
 };
 

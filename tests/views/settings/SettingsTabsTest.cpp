@@ -207,6 +207,24 @@ private Q_SLOTS:
                     .startsWith("Failed to toggle launch at login: "));
     }
 
+    void notifySwitchShowsAndWritesItsPreference() {
+        SettingsFixture f;
+        auto tab = shownTab<GeneralSettingsTab>(f.services());
+        QCheckBox *box = checkBox(tab.get(), QStringLiteral("Notify about new review requests"));
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Notifications")));
+
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(f.preferences->notifyNewReviews(), false);
+
+        // Changed elsewhere (the command line): drawn afresh when the tab shows again.
+        f.preferences->setNotifyNewReviews(true);
+        tab->hide();
+        tab->show();
+        QVERIFY(box->isChecked());
+    }
+
     void displaySwitchesWriteTheirKeyAndTrigger_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
@@ -250,7 +268,7 @@ private Q_SLOTS:
             QCOMPARE(fetching.calls, callsBefore);
     }
 
-    void excludedLabelsStoredWhileTypingRefreshedOnReturn() {
+    void excludedLabelsStoredWhenTypingPausesRefreshedOnReturn() {
         SettingsFixture f;
         f.preferences->setExcludedLabels(QStringLiteral("wontfix"));
         ScopedLogCapture log;
@@ -261,14 +279,24 @@ private Q_SLOTS:
 
         field->clear();
         QTest::keyClicks(field, QStringLiteral("bug,"));
-        QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("bug,"));
+        // Not on every keystroke: the settings file is written once typing pauses.
+        QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("wontfix"));
+        QTRY_COMPARE(f.preferences->excludedLabels(), QStringLiteral("bug,"));
         QTest::keyClicks(field, QStringLiteral(" ui"));
-        QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("bug, ui"));
         QCOMPARE(manualRefreshes(log.sink()), 0);
 
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(manualRefreshes(log.sink()), 1);
         QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("bug, ui"));
+        QCOMPARE(manualRefreshes(log.sink()), 1);
+    }
+
+    void excludedLabelsTypedJustBeforeClosingAreKept() {
+        SettingsFixture f;
+        auto tab = shownTab<DisplaySettingsTab>(f.services());
+        auto *field = tab->findChild<QLineEdit *>();
+        QTest::keyClicks(field, QStringLiteral("docs"));
+        tab->hide();
+        QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("docs"));
     }
 
     void demoModeFollowsAndSetsTheState() {

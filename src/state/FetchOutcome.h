@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/PullRequest.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+
+namespace quorril {
+
+/// The filter values a refresh fetched with; entries a changed filter reveals are not new.
+struct FetchFilters {
+    bool filterDrafts = false;
+    QStringList excludedLabels;
+
+    bool operator==(const FetchFilters &) const = default;
+};
+
+/// One account's successful fetch.
+struct AccountFetch {
+    QUuid id;
+    QList<PullRequest> pullRequests;
+
+    bool operator==(const AccountFetch &) const = default;
+};
+
+/// What one accounts-mode refresh ended with, per account.
+struct FetchOutcome {
+    FetchFilters filters;
+    /// In the order the fetches completed.
+    QList<AccountFetch> succeeded;
+    /// Accounts that failed, were cancelled or have no token.
+    QSet<QUuid> failed;
+};
+
+} // namespace quorril

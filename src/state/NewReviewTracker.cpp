@@ -1,0 +1,40 @@
+#include "state/NewReviewTracker.h"
+
+#include "state/AppState.h"
+#include "state/ListShaping.h"
+#include "state/Preferences.h"
+
+namespace quorril {
+
+NewReviewTracker::NewReviewTracker(AppState &state, std::shared_ptr<Preferences> preferences,
+                                   SeenReviewsStore store, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_preferences(std::move(preferences))
+    , m_store(std::move(store)) {
+    const std::optional<SeenResults> loaded = m_store.load();
+    m_seen = loaded.value_or(SeenResults{});
+    m_fileStale = !loaded;
+    connect(&m_state, &AppState::accountsFetched, this,
+            [this](const FetchOutcome &outcome) { apply(outcome, m_state.isDemoMode()); });
+    connect(&m_state, &AppState::isDemoModeChanged, this, [this] {
+        if (m_state.isDemoMode())
+            apply({}, true);
+    });
+    if (m_state.isDemoMode())
+        apply({}, true);
+}
+
+void NewReviewTracker::apply(const FetchOutcome &outcome, bool demo) {
+    NewReviews decision = decideNewReviews(m_seen, outcome, demo);
+    if (m_fileStale || decision.remembered != m_seen) {
+        m_seen = std::move(decision.remembered);
+        m_fileStale = !m_store.save(m_seen);
+    }
+    // Off still remembers, so turning it on later does not announce old requests.
+    if (decision.newByAccount.isEmpty() || !m_preferences->notifyNewReviews())
+        return;
+    Q_EMIT newReviewRequests(sortPullRequests(allNewReviews(decision), true));
+}
+
+} // namespace quorril

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "state/FetchOutcome.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+namespace quorril {
+
+/// What is kept of an account's last successful fetch: the pull-request ids and the filter
+/// values they were fetched with.
+struct SeenResult {
+    FetchFilters filters;
+    QSet<QString> ids;
+
+    bool operator==(const SeenResult &) const = default;
+};
+
+using SeenResults = QMap<QUuid, SeenResult>;
+
+/// The pull requests that newly ask for review, and what to remember for the next refresh.
+struct NewReviews {
+    /// Only accounts with something new, in the order of the outcome.
+    QList<AccountFetch> newByAccount;
+    SeenResults remembered;
+
+    bool operator==(const NewReviews &) const = default;
+};
+
+/// Per account, the pull requests whose id was not in its previous successful result. An
+/// account seen for the first time, or last seen with other filter values, is a baseline; a
+/// failed account keeps its previous result; accounts absent from the outcome are forgotten.
+/// In demo mode nothing is new and everything is forgotten, so leaving it starts a baseline.
+NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &current, bool demo);
+
+/// Every new pull request of the decision, in its order.
+QList<PullRequest> allNewReviews(const NewReviews &decision);
+
+} // namespace quorril

@@ -1,0 +1,119 @@
+#include "state/SeenReviewsStore.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace quorril {
+
+namespace {
+
+const Logger &errorLog() {
+    return Log::category(u"error");
+}
+
+QJsonArray textArray(QStringList texts) {
+    // Sorted so an unchanged set writes the same bytes.
+    std::sort(texts.begin(), texts.end());
+    return QJsonArray::fromStringList(texts);
+}
+
+std::optional<QStringList> texts(const QJsonValue &value) {
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue &v : value.toArray()) {
+        if (!v.isString())
+            return std::nullopt;
+        out << v.toString();
+    }
+    return out;
+}
+
+QByteArray encode(const SeenResults &results) {
+    QJsonObject accounts;
+    for (auto it = results.cbegin(); it != results.cend(); ++it) {
+        QJsonObject entry;
+        entry[QStringLiteral("filterDrafts")] = it->filters.filterDrafts;
+        // Label order matters to nobody but must survive as given: not sorted.
+        entry[QStringLiteral("excludedLabels")] =
+            QJsonArray::fromStringList(it->filters.excludedLabels);
+        entry[QStringLiteral("ids")] = textArray(QStringList(it->ids.cbegin(), it->ids.cend()));
+        accounts[it.key().toString(QUuid::WithoutBraces)] = entry;
+    }
+    QJsonObject root;
+    root[QStringLiteral("version")] = 1;
+    root[QStringLiteral("accounts")] = accounts;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<SeenResults> decode(const QByteArray &bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("version")).toInt() != 1 ||
+        !root.value(QStringLiteral("accounts")).isObject())
+        return std::nullopt;
+    const QJsonObject accounts = root.value(QStringLiteral("accounts")).toObject();
+    SeenResults results;
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
+        const QUuid id(it.key());
+        const QJsonObject entry = it.value().toObject();
+        const QJsonValue drafts = entry.value(QStringLiteral("filterDrafts"));
+        const auto labels = texts(entry.value(QStringLiteral("excludedLabels")));
+        const auto ids = texts(entry.value(QStringLiteral("ids")));
+        if (id.isNull() || !it.value().isObject() || !drafts.isBool() || !labels || !ids)
+            return std::nullopt;
+        results.insert(id, SeenResult{{drafts.toBool(), *labels}, {ids->cbegin(), ids->cend()}});
+    }
+    return results;
+}
+
+} // namespace
+
+SeenReviewsStore::SeenReviewsStore(QString filePath)
+    : m_filePath(std::move(filePath)) {}
+
+QString SeenReviewsStore::standardFilePath() {
+    // Qt 6.4 has no GenericStateLocation.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/quorril/seen-review-requests.json");
+}
+
+std::optional<SeenResults> SeenReviewsStore::load() const {
+    QFile file(m_filePath);
+    if (!file.exists())
+        return SeenResults{};
+    std::optional<SeenResults> results;
+    if (file.open(QIODevice::ReadOnly))
+        results = decode(file.readAll());
+    if (!results)
+        errorLog().error("Remembered review requests unreadable, next refresh notifies nothing: %s",
+                         m_filePath);
+    return results;
+}
+
+bool SeenReviewsStore::save(const SeenResults &results) const {
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(results)) < 0 || !file.commit()) {
+        errorLog().error("Could not save remembered review requests to %s: %s", m_filePath,
+                         file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorril

@@ -1,0 +1,163 @@
+#include "state/NewReviews.h"
+
+#include <QTest>
+
+using namespace quorril;
+
+namespace {
+
+QUuid account(const QString &letter) {
+    return QUuid(QStringLiteral("00000000-0000-0000-0000-0000000000%1")
+                     .arg(letter.toLower(), 2, QLatin1Char('0')));
+}
+
+QString letterOf(const QUuid &id) {
+    return id.toString(QUuid::WithoutBraces).right(1).toUpper();
+}
+
+PullRequest pr(const QString &id) {
+    PullRequest::Fields fields;
+    fields.id = id;
+    fields.title = id;
+    return PullRequest(fields);
+}
+
+/// One refresh written as words: "A:p1,p2" account A fetched p1 and p2, "B!" account B failed,
+/// "drafts" drafts hidden, "labels=x,y" labels excluded, "demo" demo mode on.
+struct Step {
+    FetchOutcome outcome;
+    bool demo = false;
+};
+
+Step parseStep(const QString &text) {
+    Step step;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("demo"))
+            step.demo = true;
+        else if (word == QLatin1String("drafts"))
+            step.outcome.filters.filterDrafts = true;
+        else if (word.startsWith(QLatin1String("labels=")))
+            step.outcome.filters.excludedLabels = word.mid(7).split(u',');
+        else if (word.endsWith(u'!'))
+            step.outcome.failed.insert(account(word.chopped(1)));
+        else {
+            AccountFetch fetch{account(word.section(u':', 0, 0)), {}};
+            for (const QString &id : word.section(u':', 1).split(u',', Qt::SkipEmptyParts))
+                fetch.pullRequests << pr(id);
+            step.outcome.succeeded << fetch;
+        }
+    }
+    return step;
+}
+
+/// "A:p2 B:p6": the new requests of each account with some.
+QString newText(const NewReviews &decision) {
+    QStringList parts;
+    for (const AccountFetch &fetch : decision.newByAccount) {
+        QStringList ids;
+        for (const PullRequest &p : fetch.pullRequests)
+            ids << p.id();
+        parts << letterOf(fetch.id) + u':' + ids.join(u',');
+    }
+    return parts.join(u' ');
+}
+
+/// "A:p1,p2 B:p5": the remembered ids of each account, sorted.
+QString seenText(const SeenResults &seen) {
+    QStringList parts;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        QStringList ids(it->ids.cbegin(), it->ids.cend());
+        ids.sort();
+        parts << letterOf(it.key()) + u':' + ids.join(u',');
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
+class NewReviewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refreshesInARow_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("newPerStep");
+        QTest::addColumn<QString>("remembered");
+
+        QTest::newRow("the first result of an account is a baseline")
+            << QStringList{"A:p1,p2"} << QStringList{""} << "A:p1,p2";
+        QTest::newRow("an id missing from the previous result is new")
+            << QStringList{"A:p1", "A:p1,p2"} << QStringList{"", "A:p2"} << "A:p1,p2";
+        QTest::newRow("a request that went away and came back is new again")
+            << QStringList{"A:p1,p2", "A:p2", "A:p1,p2"} << QStringList{"", "", "A:p1"}
+            << "A:p1,p2";
+        QTest::newRow("an account that returns nothing forgets what it had")
+            << QStringList{"A:p1", "A:", "A:p1"} << QStringList{"", "", "A:p1"} << "A:p1";
+        QTest::newRow("a failed account is left out and keeps its previous result")
+            << QStringList{"A:p1 B:p5", "A:p1,p2 B!", "A:p1,p2 B:p5,p6"}
+            << QStringList{"", "A:p2", "B:p6"} << "A:p1,p2 B:p5,p6";
+        QTest::newRow("an account whose first refresh failed is a baseline when it first succeeds")
+            << QStringList{"A!", "A:p1"} << QStringList{"", ""} << "A:p1";
+        QTest::newRow("hiding drafts makes a baseline for every account")
+            << QStringList{"A:p1 B:p5", "drafts A:p1,p2 B:p5,p6", "drafts A:p1,p2,p3 B:p5,p6"}
+            << QStringList{"", "", "A:p3"} << "A:p1,p2,p3 B:p5,p6";
+        QTest::newRow("changing the excluded labels makes a baseline")
+            << QStringList{"labels=bug A:p1", "labels=bug,ui A:p1,p2", "labels=bug,ui A:p1,p2,p3"}
+            << QStringList{"", "", "A:p3"} << "A:p1,p2,p3";
+        QTest::newRow("an account that failed during a filter change is a baseline when back")
+            << QStringList{"A:p1 B:p5", "drafts A:p1 B!", "drafts A:p1 B:p5,p6"}
+            << QStringList{"", "", ""} << "A:p1 B:p5,p6";
+        QTest::newRow("demo mode notifies nothing and leaving it is a baseline")
+            << QStringList{"A:p1", "demo A:p1,p2", "A:p1,p2,p3"} << QStringList{"", "", ""}
+            << "A:p1,p2,p3";
+        QTest::newRow("a removed account is forgotten and starts over as a baseline")
+            << QStringList{"A:p1 B:p5", "A:p1", "A:p1 B:p5,p6"} << QStringList{"", "", ""}
+            << "A:p1 B:p5,p6";
+        QTest::newRow("a burst over three in one refresh is all new")
+            << QStringList{"A:p1", "A:p1,p2,p3,p4,p5,p6"} << QStringList{"", "A:p2,p3,p4,p5,p6"}
+            << "A:p1,p2,p3,p4,p5,p6";
+        QTest::newRow("new requests of two accounts are told apart by account")
+            << QStringList{"A:p1 B:p5", "A:p1,p2 B:p5,p6"} << QStringList{"", "A:p2 B:p6"}
+            << "A:p1,p2 B:p5,p6";
+        QTest::newRow("an id seen in one account is still new in another")
+            << QStringList{"A:p1 B:", "A:p1 B:p1"} << QStringList{"", "B:p1"} << "A:p1 B:p1";
+    }
+    void refreshesInARow() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, newPerStep);
+        QFETCH(QString, remembered);
+
+        SeenResults seen;
+        QStringList got;
+        for (const QString &text : steps) {
+            const Step step = parseStep(text);
+            const NewReviews decision = decideNewReviews(seen, step.outcome, step.demo);
+            got << newText(decision);
+            seen = decision.remembered;
+        }
+        QCOMPARE(got, newPerStep);
+        QCOMPARE(seenText(seen), remembered);
+    }
+
+    void rememberedResultsCarryTheirFilters() {
+        const Step step = parseStep(QStringLiteral("drafts labels=bug A:p1 B!"));
+        const SeenResults previous{{account("B"), SeenResult{{false, {}}, {QStringLiteral("p5")}}}};
+        const SeenResults seen = decideNewReviews(previous, step.outcome, false).remembered;
+        QCOMPARE(seen.value(account("A")).filters, (FetchFilters{true, {"bug"}}));
+        QCOMPARE(seen.value(account("B")), previous.value(account("B")));
+    }
+
+    void allNewReviewsFollowsTheAccountsInOrder() {
+        const Step before = parseStep(QStringLiteral("B:p5 A:p1"));
+        const Step after = parseStep(QStringLiteral("B:p5,p6 A:p1,p2,p3"));
+        const NewReviews decision = decideNewReviews(
+            decideNewReviews({}, before.outcome, false).remembered, after.outcome, false);
+        QStringList ids;
+        for (const PullRequest &p : allNewReviews(decision))
+            ids << p.id();
+        QCOMPARE(ids, (QStringList{"p6", "p2", "p3"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(NewReviewsTest)
+#include "NewReviewsTest.moc"
