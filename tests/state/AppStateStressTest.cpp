@@ -185,7 +185,9 @@ private Q_SLOTS:
                 tokens.remove(tokenKey(gone.account.id));
                 idleServers.append(gone.server);
             }
-            if (change < 34 && random.bounded(2) == 0)
+            // As the settings window does after every change to the stored accounts; the
+            // refresh this starts is superseded at once.
+            if (change < 34)
                 state.reloadAccounts();
             ++epoch;
             awaited.push_back(state.refresh());
