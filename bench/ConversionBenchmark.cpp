@@ -47,9 +47,18 @@ void convertGiteaPage(benchmark::State &state) {
     }
 }
 
-BENCHMARK(convertGitHubPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(convertGitLabPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(convertGiteaPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(convertGitHubPage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(convertGitLabPage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(convertGiteaPage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -10,11 +10,15 @@ GoalReporter::GoalReporter(std::map<std::string, double> goalsMs)
 void GoalReporter::ReportRuns(const std::vector<Run> &runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred)
+        // The median of the repetitions; a single run stands for itself.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.error_occurred ||
+            !(median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)))
             continue;
+        const std::string args = run.run_name.args.empty() ? "" : "/" + run.run_name.args;
         // Milliseconds per iteration, whatever unit the table uses.
         const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        m_results.push_back({run.run_name.function_name, run.benchmark_name(),
+        m_results.push_back({run.run_name.function_name, run.run_name.function_name + args,
                              run.GetAdjustedCPUTime() * toMs, run.GetAdjustedRealTime() * toMs});
     }
 }

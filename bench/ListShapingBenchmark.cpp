@@ -19,7 +19,7 @@ void sortAndGroup(benchmark::State &state) {
     }
 }
 
-BENCHMARK(sortAndGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(sortAndGroup)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -39,7 +39,13 @@ void buildTrayMenu(benchmark::State &state) {
         state.SkipWithError("entries are missing");
 }
 
-BENCHMARK(buildTrayMenu)->ArgName("grouped")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildTrayMenu)
+    ->ArgName("grouped")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
