@@ -3,6 +3,7 @@
 // Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then ./bench/refresh_benchmark
 
 #include "LoopbackHttpServer.h"
+#include "TokenSources.h"
 #include "platform/HttpTransport.h"
 #include "platform/Log.h"
 #include "state/AppState.h"
@@ -40,7 +41,7 @@ void refreshAccounts(benchmark::State &bench) {
         std::make_shared<Preferences>(dir.filePath(QStringLiteral("q.conf"))),
         clock,
         [accounts] { return accounts; },
-        [](const QString &) { return std::optional<QString>(QStringLiteral("token")); },
+        sameTokenForEveryKey(QStringLiteral("token")),
         [clock](const ProviderAccount &account, const QString &token) {
             return makeService(account, token, NetworkTransport::shared(), clock);
         },

@@ -4,6 +4,7 @@
 // Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then ./bench/soak_benchmark [CYCLES]
 
 #include "LoopbackHttpServer.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/HttpTransport.h"
 #include "state/AppState.h"
@@ -88,7 +89,7 @@ int main(int argc, char **argv) {
         std::make_shared<Preferences>(dir.filePath(QStringLiteral("q.conf"))),
         clock,
         [accounts] { return accounts; },
-        [](const QString &) { return std::optional<QString>(QStringLiteral("token")); },
+        sameTokenForEveryKey(QStringLiteral("token")),
         [clock, transport](const ProviderAccount &account, const QString &token) {
             return makeService(account, token, transport, clock);
         },

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
 # (trayer), one shot not grouped and one grouped by repository, each tab of the settings window
-# with sample accounts, the account form for each provider and the first-run window, into
-# docs/screenshots/. The window shots need the tests built.
+# with sample accounts, the account form for each provider, the first-run window and the list
+# window, into docs/screenshots/. The window shots need the tests built.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,6 +61,7 @@ shoot menu-by-repository true
 # The settings window, one shot per tab, drawn by a test-only program.
 "$build/tests/views/settings/quorril_settings_preview" "$out"
 
-# The account form for each provider and the first-run window, from a test-only program.
+# The account form for each provider, the first-run window and the list window, from a test-only
+# program.
 "$build/tests/views/quorril_window_gallery" "$out" >/dev/null
 echo "Screenshots written to $out"

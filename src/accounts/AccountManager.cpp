@@ -91,8 +91,9 @@ void AccountManager::updateAccount(const ProviderAccount &account) const {
     authLog().info("Updated account: %s", accountLabel(account));
 }
 
-void AccountManager::deleteAccount(const ProviderAccount &account) const {
-    m_vault->deleteToken(tokenKey(account.id));
+QCoro::Task<void> AccountManager::deleteAccount(ProviderAccount account) const {
+    auto deleting = m_vault->deleteToken(tokenKey(account.id));
+    co_await std::move(deleting);
     StoredList stored = readStored();
     keepUnreadable(stored);
     stored.accounts.removeIf([&](const ProviderAccount &a) { return a.id == account.id; });

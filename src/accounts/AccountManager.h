@@ -31,8 +31,9 @@ public:
     /// Replaces the first stored account with the same id; writes nothing when there is none.
     void updateAccount(const ProviderAccount &account) const;
     /// Deletes the account's token, then every stored account with its id.
-    /// Throws the vault's KeychainError, leaving the list as it was.
-    void deleteAccount(const ProviderAccount &account) const;
+    /// Throws the vault's KeychainError, leaving the list as it was. The manager must outlive
+    /// the call.
+    QCoro::Task<void> deleteAccount(ProviderAccount account) const;
 
 private:
     struct StoredList {

@@ -20,31 +20,34 @@ ProviderAccount accountToStore(GitProvider provider, const QString &name, const 
                            existing ? existing->isEnabled : true};
 }
 
-std::optional<QString> storeAccount(const ProviderAccount &account, const QString &token,
-                                    bool replacesExisting, const TokenVault &vault,
-                                    const AccountManager &accounts) {
+QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QString token,
+                                                 bool replacesExisting, const TokenVault &vault,
+                                                 const AccountManager &accounts) {
     try {
-        vault.saveToken(token, tokenKey(account.id));
+        auto saving = vault.saveToken(token, tokenKey(account.id));
+        co_await std::move(saving);
     } catch (const KeychainError &error) {
-        return QStringLiteral("Failed to save token: ") + error.description();
+        co_return QStringLiteral("Failed to save token: ") + error.description();
     }
+    std::optional<QString> failure;
     try {
         if (replacesExisting)
             accounts.updateAccount(account);
         else
             accounts.addAccount(account);
     } catch (const SettingsWriteError &error) {
-        // A new account's token would be left in the keyring with nothing pointing to it.
-        if (!replacesExisting) {
-            try {
-                vault.deleteToken(tokenKey(account.id));
-            } catch (const KeychainError &) {
-                // The vault has logged it; the settings failure is what the user must see.
-            }
-        }
-        return error.description();
+        failure = error.description();
     }
-    return std::nullopt;
+    // A new account's token would be left in the keyring with nothing pointing to it.
+    if (failure && !replacesExisting) {
+        try {
+            auto deleting = vault.deleteToken(tokenKey(account.id));
+            co_await std::move(deleting);
+        } catch (const std::exception &) {
+            // The vault has logged it; the settings failure is what the user must see.
+        }
+    }
+    co_return failure;
 }
 
 } // namespace quorril

@@ -25,9 +25,10 @@ ProviderAccount accountToStore(GitProvider provider, const QString &name, const 
 
 /// Stores the token, then adds the record (or replaces the one with its id). The token goes
 /// first so that a record never exists without its token. Yields the message to show when the
-/// token cannot be stored; the record list is then left untouched.
-std::optional<QString> storeAccount(const ProviderAccount &account, const QString &token,
-                                    bool replacesExisting, const TokenVault &vault,
-                                    const AccountManager &accounts);
+/// token cannot be stored; the record list is then left untouched. The vault and the account
+/// store must outlive the call.
+QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QString token,
+                                                 bool replacesExisting, const TokenVault &vault,
+                                                 const AccountManager &accounts);
 
 } // namespace quorril

@@ -59,23 +59,24 @@ std::variant<ProviderAccount, QString> findAccount(const QList<ProviderAccount> 
 
 } // namespace
 
-int runAccountsCommand(QStringList args, const CommandLineContext &ctx) {
+QCoro::Task<int> runAccountsCommand(QStringList args, CommandLineContext ctx) {
     static const QStringList actions = {QStringLiteral("remove"), QStringLiteral("enable"),
                                         QStringLiteral("disable")};
     if (args.isEmpty() || !actions.contains(args.first()))
-        return listAccounts(std::move(args), ctx);
+        co_return listAccounts(std::move(args), ctx);
     const QString action = args.takeFirst();
     if (args.size() != 1)
-        return usageError(ctx,
-                          QStringLiteral("accounts %1 takes one account id or name").arg(action));
+        co_return usageError(
+            ctx, QStringLiteral("accounts %1 takes one account id or name").arg(action));
 
     const auto found = findAccount(ctx.accounts->loadAccounts(), args.first());
     if (const auto *message = std::get_if<QString>(&found))
-        return failure(ctx, *message);
+        co_return failure(ctx, *message);
     ProviderAccount account = std::get<ProviderAccount>(found);
 
     if (action == QLatin1String("remove")) {
-        ctx.accounts->deleteAccount(account);
+        auto deleting = ctx.accounts->deleteAccount(account);
+        co_await std::move(deleting);
         *ctx.out << "Removed " << accountLabel(account) << '\n';
     } else {
         account.isEnabled = action == QLatin1String("enable");
@@ -83,7 +84,7 @@ int runAccountsCommand(QStringList args, const CommandLineContext &ctx) {
         *ctx.out << (account.isEnabled ? "Enabled " : "Disabled ") << accountLabel(account) << '\n';
     }
     ctx.out->flush();
-    return kExitSuccess;
+    co_return kExitSuccess;
 }
 
 } // namespace quorril

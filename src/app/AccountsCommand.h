@@ -8,6 +8,6 @@ namespace quorril {
 
 /// "accounts [--json]" lists the stored accounts; "accounts remove|enable|disable ID-or-NAME"
 /// changes one of them through the account store.
-int runAccountsCommand(QStringList arguments, const CommandLineContext &context);
+QCoro::Task<int> runAccountsCommand(QStringList arguments, CommandLineContext context);
 
 } // namespace quorril

@@ -156,8 +156,8 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
         co_return failure(ctx, tokenRefusedMessage(verdict.message));
 
     const ProviderAccount account = accountToStore(*provider, *options.name, baseURL, std::nullopt);
-    const std::optional<QString> saveFailure =
-        storeAccount(account, token, false, *ctx.vault, *ctx.accounts);
+    auto storing = storeAccount(account, token, false, *ctx.vault, *ctx.accounts);
+    const std::optional<QString> saveFailure = co_await std::move(storing);
     if (saveFailure)
         co_return failure(ctx, *saveFailure);
 

@@ -4,6 +4,7 @@
 #include "app/AccountsCommand.h"
 #include "app/AddAccountCommand.h"
 #include "app/ListCommand.h"
+#include "app/StatusCommand.h"
 #include "platform/Errors.h"
 #include "state/PreferenceValues.h"
 
@@ -11,10 +12,10 @@ namespace quorril {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("list"),     QStringLiteral("accounts"),
-                               QStringLiteral("config"),   QStringLiteral("--help"),
-                               QStringLiteral("-h"),       QStringLiteral("help"),
-                               QStringLiteral("--version")};
+const QStringList kCommands = {QStringLiteral("list"),      QStringLiteral("accounts"),
+                               QStringLiteral("config"),    QStringLiteral("--help"),
+                               QStringLiteral("-h"),        QStringLiteral("help"),
+                               QStringLiteral("--version"), QStringLiteral("status")};
 
 /// Takes a flag out of the arguments; true when it was there.
 bool takeFlag(QStringList &arguments, const QString &flag) {
@@ -124,6 +125,9 @@ QString usageText() {
         "  accounts remove|enable|disable ID-or-NAME\n"
         "                           remove an account and its token, or switch it on or off\n"
         "  config [KEY [VALUE]]     show or change a setting\n"
+        "  status [--json | --waybar] [--follow]\n"
+        "                           what the running Quorril shows, for status bars; --follow\n"
+        "                           prints a line after every change (exit 3: not running)\n"
         "  --help                   show this text\n"
         "  --version                show the version\n"
         "\n"
@@ -163,9 +167,11 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
         if (command == QLatin1String("accounts") && arguments.value(0) == QLatin1String("add"))
             co_return co_await runAddAccountCommand(arguments.mid(1), context);
         if (command == QLatin1String("accounts"))
-            co_return runAccountsCommand(std::move(arguments), context);
+            co_return co_await runAccountsCommand(std::move(arguments), context);
         if (command == QLatin1String("config"))
             co_return runConfig(std::move(arguments), context);
+        if (command == QLatin1String("status"))
+            co_return co_await runStatusCommand(std::move(arguments), context);
     } catch (const std::exception &e) {
         *context.err << "quorril: " << errorDescription(e) << '\n';
         context.err->flush();

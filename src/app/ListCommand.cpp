@@ -50,7 +50,9 @@ QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
         ctx.preferences,
         ctx.clock,
         [accounts] { return accounts->loadAccounts(); },
-        [vault](const QString &key) { return vault->getToken(key); },
+        [vault](QStringList keys, CancellationPtr cancellation) {
+            return vault->getTokens(std::move(keys), std::move(cancellation));
+        },
         ctx.makeService,
         [] { return true; },
     };

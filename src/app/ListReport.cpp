@@ -49,9 +49,9 @@ QString formatListText(const ListReport &report) {
     return out;
 }
 
-QByteArray formatListJson(const ListReport &report) {
+QJsonArray pullRequestsJson(const QList<PullRequest> &prs) {
     QJsonArray pullRequests;
-    for (const PullRequest &pr : report.pullRequests) {
+    for (const PullRequest &pr : prs) {
         pullRequests.append(QJsonObject{
             {QStringLiteral("id"), pr.id()},
             {QStringLiteral("number"), pr.number()},
@@ -66,6 +66,11 @@ QByteArray formatListJson(const ListReport &report) {
             {QStringLiteral("repository"), pr.repositoryName()},
         });
     }
+    return pullRequests;
+}
+
+QByteArray formatListJson(const ListReport &report) {
+    const QJsonArray pullRequests = pullRequestsJson(report.pullRequests);
     QJsonArray groups;
     for (const PullRequestGroup &group : report.groups) {
         QJsonArray ids;

@@ -4,6 +4,7 @@
 #include "state/ListShaping.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,9 @@ struct ListReport {
 
 /// Human-readable form: a header per group when grouped, a line per pull request.
 QString formatListText(const ListReport &report);
+
+/// The records of the --json form's "pullRequests", in the given order.
+QJsonArray pullRequestsJson(const QList<PullRequest> &pullRequests);
 
 /// The --json form: {"pullRequests":[…],"groups":[…],"accounts":[…],"lastError":…}.
 QByteArray formatListJson(const ListReport &report);

@@ -2,7 +2,9 @@
 
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/DBusFace.h"
 #include "app/MenuAppearance.h"
+#include "app/SingleInstance.h"
 #include "platform/Log.h"
 #include "services/DemoGitHubService.h"
 #include "state/AppServices.h"
@@ -10,8 +12,9 @@
 #include "state/NetworkMonitor.h"
 #include "state/NewReviewTracker.h"
 #include "state/SettingsWatcher.h"
-#include "views/Symbols.h"
+#include "views/ApplicationIcon.h"
 #include "views/WindowRouter.h"
+#include "views/listwindow/ListWindow.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
 #include "views/notifications/ReviewNotifier.h"
@@ -92,10 +95,18 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     connect(m_tray->menu(), &QMenu::aboutToShow, this,
             [this] { menuContentAppeared(*m_preferences, *m_router); });
 
+    m_router->setListWindowContent([&monitor] { return monitor.isConnected(); },
+                                   m_tray->menuActions());
+    connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
+            &WindowRouter::listWindowInputsChanged);
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
                                "shown until one starts\n";
         Log::category(u"error").error("No system tray is available");
+        // Without a tray the window is the only way in.
+        m_router->openListWindow();
+        if (ListWindow *window = m_router->listWindow())
+            window->setNoTrayNoteVisible(true);
     }
     m_tray->trayIconView()->trayIcon()->show();
     launchOnboardingCheck(*m_preferences, *m_router);
@@ -107,11 +118,24 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         auto *notifier =
             new ReviewNotifier(QDBusConnection::sessionBus(), desktopUrlOpener(), this);
         connect(tracker, &NewReviewTracker::newReviewRequests, notifier, &ReviewNotifier::notify);
+        connect(notifier, &ReviewNotifier::listWindowRequested, m_router.get(),
+                &WindowRouter::openListWindow);
     }
 }
 
 Shell::~Shell() {
     NetworkMonitor::shared().setReconnectRefresh(nullptr);
+}
+
+void Shell::attachFace(DBusFace &face) {
+    NetworkMonitor &monitor = NetworkMonitor::shared();
+    face.follow(*m_state, [&monitor] { return monitor.isConnected(); });
+    connect(&monitor, &NetworkMonitor::isConnectedChanged, &face, &DBusFace::update);
+    AppState *state = m_state;
+    connect(&face, &DBusFace::refreshRequested, this, [state] { state->startManualRefresh(); });
+    connect(&face, &DBusFace::showWindowRequested, this, [this] { m_router->openListWindow(); });
+    connect(&face, &DBusFace::showSettingsRequested, this,
+            [this] { m_router->openSettings(SettingsTab::accounts); });
 }
 
 int runTrayApplication(int &argc, char **argv) {
@@ -122,12 +146,20 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The windows and the About tab show it.
-    QApplication::setWindowIcon(symbolIcon(u"arrow.trianglehead.pull"));
+    QApplication::setWindowIcon(applicationIcon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
     Log::installDefaultSinks(false, true);
+    // One tray per session, settled before the state touches settings, keyring or network.
+    DBusFace face(QDBusConnection::sessionBus());
+    const InstanceClaimResult claim = claimSingleInstance(QDBusConnection::sessionBus(), face);
+    QTextStream err(stderr);
+    if (const std::optional<int> status = settleInstanceClaim(claim, err))
+        return *status;
     Shell shell(QApplication::arguments().mid(1));
+    if (claim.outcome == InstanceClaim::claimed)
+        shell.attachFace(face);
     return app.exec();
 }
 

@@ -9,6 +9,7 @@
 namespace quorril {
 
 class AppState;
+class DBusFace;
 class NetworkMonitor;
 class Preferences;
 class SettingsWatcher;
@@ -35,6 +36,8 @@ public:
 
     AppState &appState() const { return *m_state; }
     TrayController &tray() const { return *m_tray; }
+    /// Publishes the state on the bus and answers the face's requests.
+    void attachFace(DBusFace &face);
 
 private:
     std::unique_ptr<AppState> m_ownedState;

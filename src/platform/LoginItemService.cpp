@@ -9,86 +9,79 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+static void initDesktopEntryResources() {
+    Q_INIT_RESOURCE(desktopentry);
+}
+
 namespace quorril {
 
 namespace {
 
-/// The value of `key` in the [Desktop Entry] group; none when absent.
-std::optional<QString> entryValue(const QStringList &lines, const QString &key) {
-    bool inMainGroup = false;
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
+QString desktopFileName() {
+    return QLatin1String(kApplicationId) + QStringLiteral(".desktop");
+}
+
+QString readText(const QString &path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+/// Name, Comment (translations included) and Icon of the model entry, falling back to the copy
+/// of our desktop entry built into the program.
+QList<DesktopEntryLine> launcherIdentity(const QString &modelEntry) {
+    const auto identity = [](const QString &text) {
+        QList<DesktopEntryLine> kept;
+        for (const DesktopEntryLine &line : desktopEntryMainGroup(text)) {
+            const QString key = line.first.section(u'[', 0, 0);
+            if (key == QLatin1String("Name") || key == QLatin1String("Comment") ||
+                key == QLatin1String("Icon"))
+                kept.append(line);
         }
-        if (!inMainGroup)
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0 && line.left(eq).trimmed() == key)
-            return line.mid(eq + 1).trimmed();
+        return kept;
+    };
+    QList<DesktopEntryLine> lines = identity(readText(modelEntry));
+    if (!desktopEntryValue(lines, QStringLiteral("Name"))) {
+        static const bool initialised = (initDesktopEntryResources(), true);
+        Q_UNUSED(initialised);
+        lines = identity(readText(QStringLiteral(":/desktop-entry/") + desktopFileName()));
     }
-    return std::nullopt;
+    return lines;
 }
 
 } // namespace
 
-QString desktopExecQuoted(const QString &program) {
-    QString escaped;
-    for (const QChar c : program) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            escaped += u'\\';
-        escaped += c;
-    }
-    // Inside an Exec value a percent sign starts a field code.
-    escaped.replace(u'%', QStringLiteral("%%"));
-    return u'"' + escaped + u'"';
-}
-
-QString desktopExecProgram(const QString &exec) {
-    const QString value = QString(exec).replace(QStringLiteral("%%"), QStringLiteral("%"));
-    if (!value.startsWith(u'"'))
-        return value.section(u' ', 0, 0);
-    QString program;
-    for (qsizetype i = 1; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'\\' && i + 1 < value.size()) {
-            program += value[++i];
-        } else if (c == u'"') {
-            return program;
-        } else {
-            program += c;
-        }
-    }
-    return {};
-}
-
-LoginItemService::LoginItemService(QString autostartDir, QString executable)
+LoginItemService::LoginItemService(QString autostartDir, QString executable, QString modelEntry)
     : m_dir(std::move(autostartDir))
-    , m_executable(std::move(executable)) {}
+    , m_executable(std::move(executable))
+    , m_modelEntry(std::move(modelEntry)) {}
 
 LoginItemService LoginItemService::forCurrentUser() {
     return LoginItemService(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/autostart"),
-        QCoreApplication::applicationFilePath());
+        QCoreApplication::applicationFilePath(),
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("applications/") + desktopFileName()));
 }
 
 QString LoginItemService::entryPath() const {
-    return m_dir + u'/' + QLatin1String(kApplicationId) + QStringLiteral(".desktop");
+    return m_dir + u'/' + desktopFileName();
 }
 
 LoginItemService::Status LoginItemService::status() const {
     QFile file(entryPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return Status::notRegistered;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QList<DesktopEntryLine> lines = desktopEntryMainGroup(QString::fromUtf8(file.readAll()));
     const QString program =
-        desktopExecProgram(entryValue(lines, QStringLiteral("Exec")).value_or(QString()));
+        desktopExecProgram(desktopEntryValue(lines, QStringLiteral("Exec")).value_or(QString()));
     if (QFileInfo(program).canonicalFilePath() != QFileInfo(m_executable).canonicalFilePath())
         return Status::notFound;
-    if (entryValue(lines, QStringLiteral("Hidden")) == QStringLiteral("true") ||
-        entryValue(lines, QStringLiteral("X-GNOME-Autostart-enabled")) == QStringLiteral("false"))
+    if (desktopEntryValue(lines, QStringLiteral("Hidden")) == QStringLiteral("true") ||
+        desktopEntryValue(lines, QStringLiteral("X-GNOME-Autostart-enabled")) ==
+            QStringLiteral("false"))
         return Status::notRegistered;
     return Status::enabled;
 }
@@ -99,15 +92,12 @@ void LoginItemService::registerItem() const {
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         throw Error(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Quorril\n"
-                                         "Comment=Pull requests awaiting your review\n"
-                                         "Exec=%1\n"
-                                         "Icon=%2\n"
-                                         "Terminal=false\n"
-                                         "X-GNOME-Autostart-enabled=true\n")
-                              .arg(desktopExecQuoted(m_executable), QLatin1String(kApplicationId));
+    // Only what identifies the launcher is taken over: the command is always our own.
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
+    for (const auto &[key, value] : launcherIdentity(m_modelEntry))
+        entry += key + u'=' + value + u'\n';
+    entry += QStringLiteral("Exec=") + desktopExecQuoted(m_executable) +
+             QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
     file.write(entry.toUtf8());
     if (!file.commit())
         throw Error(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopEntry.h"
 #include "platform/Errors.h"
 
 #include <QString>
@@ -22,9 +23,12 @@ public:
         QString m_description;
     };
 
-    /// `autostartDir` is usually $XDG_CONFIG_HOME/autostart; `executable` the program to start.
-    LoginItemService(QString autostartDir, QString executable);
-    /// The user's autostart folder and this program.
+    /// `autostartDir` is usually $XDG_CONFIG_HOME/autostart; `executable` the program to start;
+    /// `modelEntry` the desktop entry whose name, comment and icon the autostart entry repeats
+    /// (empty or unreadable: our built-in copy of the installed one).
+    LoginItemService(QString autostartDir, QString executable, QString modelEntry = {});
+    /// The user's autostart folder, this program, and the installed desktop entry when the XDG
+    /// data folders hold one.
     static LoginItemService forCurrentUser();
 
     QString entryPath() const;
@@ -39,11 +43,7 @@ public:
 private:
     QString m_dir;
     QString m_executable;
+    QString m_modelEntry;
 };
-
-/// Quotes a program path for a desktop entry's Exec key.
-QString desktopExecQuoted(const QString &program);
-/// The program of an Exec value (its first argument, unquoted); empty when malformed.
-QString desktopExecProgram(const QString &exec);
 
 } // namespace quorril

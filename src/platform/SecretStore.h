@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/Cancellation.h"
+
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -23,6 +27,8 @@ inline constexpr int locked = 1002;
 inline constexpr int timedOut = 1003;
 /// The store reported failure without saying why.
 inline constexpr int unspecified = 1004;
+/// The event loop does not run GLib's main context, so no answer could ever arrive.
+inline constexpr int noGlibLoop = 1005;
 /// Offsets added to library error codes, per error domain.
 inline constexpr int secretErrorBase = 2000;
 inline constexpr int dbusErrorBase = 3000;
@@ -34,35 +40,43 @@ struct SecretLookup {
     int status = SecretStatus::success;
     /// The secret's bytes when status is success.
     QByteArray secret;
+    /// The store's own account of a failure, for people to read.
+    QString message;
 };
 
-/// Items addressed by (service, account), one item per pair. Calls block until the store
-/// answers, and may be made from any thread.
+/// Items addressed by (service, account), one item per pair. Calls run on the main thread
+/// without blocking it; each throws CancelledError once its cancellation (or quitting the
+/// application) cancels it.
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
     /// Creates the item or replaces the secret of the existing one.
-    virtual int store(const QString &service, const QString &account, const QString &label,
-                      const QByteArray &secret) = 0;
-    virtual SecretLookup lookup(const QString &service, const QString &account) = 0;
+    virtual QCoro::Task<int> store(QString service, QString account, QString label,
+                                   QByteArray secret, CancellationPtr cancellation) = 0;
+    /// The secrets of several accounts in one exchange with the store, in the order asked.
+    virtual QCoro::Task<QList<SecretLookup>> lookup(QString service, QStringList accounts,
+                                                    CancellationPtr cancellation) = 0;
     /// Removes the item; itemNotFound when there was none.
-    virtual int clear(const QString &service, const QString &account) = 0;
+    virtual QCoro::Task<int> clear(QString service, QString account,
+                                   CancellationPtr cancellation) = 0;
 };
 
 /// The Secret Service on the session bus (GNOME Keyring, KWallet, KeePassXC) through libsecret.
 /// Talks to the service only, never to libsecret's file backend.
 class LibsecretStore : public SecretStore {
 public:
-    /// The longest a call may wait, unlock prompts included: the D-Bus default timeout.
+    /// The longest a call may wait for the store: the D-Bus default timeout. An unlock prompt
+    /// stops the clock (the user may take as long as needed); it starts afresh afterwards.
     static constexpr std::chrono::milliseconds kDefaultTimeout{25000};
 
     explicit LibsecretStore(std::chrono::milliseconds timeout = kDefaultTimeout);
 
-    int store(const QString &service, const QString &account, const QString &label,
-              const QByteArray &secret) override;
-    SecretLookup lookup(const QString &service, const QString &account) override;
-    int clear(const QString &service, const QString &account) override;
+    QCoro::Task<int> store(QString service, QString account, QString label, QByteArray secret,
+                           CancellationPtr cancellation) override;
+    QCoro::Task<QList<SecretLookup>> lookup(QString service, QStringList accounts,
+                                            CancellationPtr cancellation) override;
+    QCoro::Task<int> clear(QString service, QString account, CancellationPtr cancellation) override;
 
     /// The process-wide store the application uses.
     static std::shared_ptr<SecretStore> shared();

@@ -111,7 +111,9 @@ AppStateDependencies AppStateDependencies::standard() {
         services.preferences,
         clock,
         [accounts] { return accounts->loadAccounts(); },
-        [vault](const QString &key) { return vault->getToken(key); },
+        [vault](QStringList keys, CancellationPtr cancellation) {
+            return vault->getTokens(std::move(keys), std::move(cancellation));
+        },
         [transport, clock](const ProviderAccount &account, const QString &token) {
             return quorril::makeService(account, token, transport, clock);
         },
@@ -301,20 +303,34 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     FetchOutcome fetched{{filterDrafts, labels}, {}, {}};
     auto collector = std::make_shared<FetchCollector>();
     int started = 0;
+    QStringList keys;
+    for (const ProviderAccount &account : enabled)
+        keys.append(tokenKey(account.id));
+    QPointer<AppState> self(this);
+    // One keyring exchange for all accounts; an unlock prompt keeps it waiting, not the loop.
+    auto reading = m_deps.getTokens(keys, cancellation);
+    const TokenLookups tokens = co_await std::move(reading);
+    if (!self)
+        co_return;
     for (const ProviderAccount &account : enabled) {
-        const std::optional<QString> token = m_deps.getToken(tokenKey(account.id));
-        if (!token) {
+        const TokenLookup token = tokens.value(tokenKey(account.id));
+        if (token.outcome == TokenLookup::Outcome::unavailable) {
+            newErrors[account.id] = token.error;
+            errorLog().error("Keyring unavailable for account %s: %s", accountLabel(account),
+                             token.error);
+            continue;
+        }
+        if (token.outcome != TokenLookup::Outcome::found) {
             newErrors[account.id] = QStringLiteral("No token found");
             errorLog().error("No token found for account: %s", accountLabel(account));
             continue;
         }
         refreshLog().debug("Starting fetch for account: %s", accountLabel(account));
         ++started;
-        fetchAccount(account.id, m_deps.makeService(account, *token), filterDrafts, labels,
+        fetchAccount(account.id, m_deps.makeService(account, token.token), filterDrafts, labels,
                      cancellation, collector);
     }
 
-    QPointer<AppState> self(this);
     const std::shared_ptr<Clock> clock = m_deps.clock;
     for (int consumed = 0; consumed < started;) {
         std::optional<FetchCollector::Outcome> outcome = collector->take();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/TokenVault.h"
 #include "models/ProviderAccount.h"
 #include "platform/Clock.h"
 #include "services/GitServiceProtocol.h"
@@ -22,8 +23,9 @@ struct AppStateDependencies {
     std::shared_ptr<Clock> clock;
     /// The stored account list; never fails (an unreadable list reads empty).
     std::function<QList<ProviderAccount>()> loadAccounts;
-    /// The token stored under a token key, if any; never fails.
-    std::function<std::optional<QString>(const QString &tokenKey)> getToken;
+    /// The tokens stored under the token keys, read in one exchange with the keyring. Fails only
+    /// with CancelledError.
+    std::function<QCoro::Task<TokenLookups>(QStringList tokenKeys, CancellationPtr)> getTokens;
     /// A new client for an account and its token.
     std::function<std::shared_ptr<GitServiceProtocol>(const ProviderAccount &, const QString &)>
         makeService;

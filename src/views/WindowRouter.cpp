@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "views/accountform/AccountFormDialog.h"
+#include "views/listwindow/ListWindow.h"
 #include "views/onboarding/OnboardingWindow.h"
 #include "views/settings/SettingsView.h"
 
@@ -19,6 +20,7 @@ WindowRouter::WindowRouter(SettingsServices settings, AppServices services, QObj
     , m_services(std::move(services)) {}
 
 WindowRouter::~WindowRouter() {
+    delete m_list;
     delete m_onboarding;
     delete m_settings;
 }
@@ -86,6 +88,40 @@ void WindowRouter::openSettings(SettingsTab tab) {
     m_settings->show();
     m_settings->raise();
     m_settings->activateWindow();
+}
+
+void WindowRouter::setListWindowContent(std::function<bool()> isConnected,
+                                        MenuContentActions actions) {
+    m_isConnected = std::move(isConnected);
+    m_listActions = std::move(actions);
+}
+
+ListWindow *WindowRouter::listWindow() const {
+    return m_list;
+}
+
+void WindowRouter::listWindowInputsChanged() {
+    if (m_list)
+        m_list->scheduleRebuild();
+}
+
+void WindowRouter::openListWindow() {
+    if (!m_settingsServices || !m_listActions) {
+        Log::category(u"app").info("Window %s is not available in this build", "list");
+        return;
+    }
+    if (!m_list) {
+        // Top-level and kept when closed: closing only hides it.
+        m_list = new ListWindow(*m_settingsServices->state, m_isConnected, *m_listActions);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_list->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_list->move(frame.topLeft());
+        }
+    }
+    m_list->show();
+    m_list->raise();
+    m_list->activateWindow();
 }
 
 } // namespace quorril

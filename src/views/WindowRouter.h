@@ -2,6 +2,7 @@
 
 #include "models/ProviderAccount.h"
 #include "state/AppServices.h"
+#include "views/menubar/MenuContent.h"
 #include "views/settings/SettingsServices.h"
 #include "views/settings/SettingsTab.h"
 
@@ -13,6 +14,7 @@
 namespace quorril {
 
 class AccountFormDialog;
+class ListWindow;
 class OnboardingWindow;
 class SettingsView;
 
@@ -32,6 +34,14 @@ public:
     /// Shows the settings window on that tab, created on first use and brought to the front.
     virtual void openSettings(SettingsTab tab);
 
+    /// The list window, identifier "list": created on first use, shown and brought to the
+    /// front. Needs setListWindowContent first.
+    virtual void openListWindow();
+    /// What the list window shows and does: the tray menu's connectivity and actions.
+    void setListWindowContent(std::function<bool()> isConnected, MenuContentActions actions);
+    /// The list window once it has been opened; null before.
+    ListWindow *listWindow() const;
+
     /// The settings window once it has been opened; null before.
     SettingsView *settingsView() const;
     /// The first-run window while it is open; null otherwise.
@@ -40,6 +50,10 @@ public:
     void openAccountForm(GitProvider provider);
     /// The edit form of an account.
     void openAccountForm(const ProviderAccount &account);
+
+public Q_SLOTS:
+    /// Connectivity changed: the list window shows it.
+    void listWindowInputsChanged();
 
 Q_SIGNALS:
     /// A new settings window exists, for connecting its requests.
@@ -52,6 +66,9 @@ private:
     std::optional<AppServices> m_services;
     QPointer<SettingsView> m_settings;
     QPointer<OnboardingWindow> m_onboarding;
+    std::function<bool()> m_isConnected;
+    std::optional<MenuContentActions> m_listActions;
+    QPointer<ListWindow> m_list;
 };
 
 } // namespace quorril

@@ -1,5 +1,6 @@
 #include "accounts/AccountManager.h"
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "accounts/AccountSaving.h"
 #include "state/Preferences.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace quorril;
+using quorril::test::runToEnd;
 using quorril::test::ScopedLogCapture;
 
 namespace {
@@ -43,11 +45,11 @@ private Q_SLOTS:
         const ProviderAccount work = makeAccount(u"Work"_qs);
 
         const std::optional<QString> failure =
-            storeAccount(work, QStringLiteral("tok-123"), false, *m_vault, manager);
+            runToEnd(storeAccount(work, QStringLiteral("tok-123"), false, *m_vault, manager));
         QCOMPARE(failure, std::optional(prefs->writeFailureMessage()));
         QVERIFY(failure->startsWith(QStringLiteral("Could not save settings: cannot write ")));
         QVERIFY(manager.loadAccounts().isEmpty());
-        QCOMPARE(m_vault->getToken(tokenKey(work.id)), std::nullopt);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(work.id))), std::nullopt);
 
         QVERIFY_THROWS_EXCEPTION(SettingsWriteError, manager.saveAccounts({work}));
     }
@@ -97,17 +99,17 @@ private Q_SLOTS:
         const ProviderAccount gone = makeAccount(u"Gone"_qs, GitProvider::gitea);
         m_manager->addAccount(kept);
         m_manager->addAccount(gone);
-        m_vault->saveToken(u"gitea-token"_qs, tokenKey(gone.id));
-        m_vault->saveToken(u"kept-token"_qs, tokenKey(kept.id));
+        runToEnd(m_vault->saveToken(u"gitea-token"_qs, tokenKey(gone.id)));
+        runToEnd(m_vault->saveToken(u"kept-token"_qs, tokenKey(kept.id)));
 
-        m_manager->deleteAccount(gone);
+        runToEnd(m_manager->deleteAccount(gone));
         QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{kept});
-        QCOMPARE(m_vault->getToken(tokenKey(gone.id)), std::nullopt);
-        QCOMPARE(m_vault->getToken(tokenKey(kept.id)), u"kept-token"_qs);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(gone.id))), std::nullopt);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(kept.id))), u"kept-token"_qs);
 
         ScopedLogCapture cap;
         const ProviderAccount stranger = makeAccount(u"Stranger"_qs, GitProvider::gitlab);
-        m_manager->deleteAccount(stranger);
+        runToEnd(m_manager->deleteAccount(stranger));
         QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{kept});
         QCOMPARE(cap->texts(u"auth"_qs, LogLevel::Info),
                  QStringList({u"Saved 1 accounts"_qs, u"Removed account: Stranger (GitLab)"_qs}));
@@ -125,7 +127,7 @@ private Q_SLOTS:
         m_manager->updateAccount(changed);
         QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>({changed, b, twin}));
 
-        m_manager->deleteAccount(a);
+        runToEnd(m_manager->deleteAccount(a));
         QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{b});
     }
 
@@ -168,7 +170,7 @@ private Q_SLOTS:
         const ProviderAccount account = makeAccount(u"Work"_qs);
 
         ScopedLogCapture cap;
-        m_manager->deleteAccount(account);
+        runToEnd(m_manager->deleteAccount(account));
         QCOMPARE(m_prefs->bytes(kUnreadableKey), QByteArray("newer broken list"));
         QCOMPARE(m_manager->loadAccounts(), QList<ProviderAccount>{});
         const QStringList errors = cap->texts(u"error"_qs, LogLevel::Error);
@@ -185,13 +187,13 @@ private Q_SLOTS:
         ScopedLogCapture cap;
         const QString token = u"ghp_SECRET_canary_4f2a9c"_qs;
         const ProviderAccount account = makeAccount(u"Work"_qs);
-        m_vault->saveToken(token, tokenKey(account.id));
+        runToEnd(m_vault->saveToken(token, tokenKey(account.id)));
         m_manager->addAccount(account);
         ProviderAccount disabled = account;
         disabled.isEnabled = false;
         m_manager->updateAccount(disabled);
-        QCOMPARE(m_vault->getToken(tokenKey(account.id)), token);
-        m_manager->deleteAccount(disabled);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(account.id))), token);
+        runToEnd(m_manager->deleteAccount(disabled));
 
         QVERIFY(!cap->records.isEmpty());
         for (const LogRecord &record : cap->records)

@@ -3,9 +3,21 @@
 #include "accounts/TokenVault.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QFile>
 
 using namespace quorril;
+
+namespace {
+QCoro::Task<void> saveAndReport(const TokenVault &vault, QString token, QString key, bool *saved) {
+    try {
+        auto saving = vault.saveToken(std::move(token), std::move(key));
+        co_await std::move(saving);
+        *saved = true;
+    } catch (const KeychainError &) {
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -15,7 +27,7 @@ int main(int argc, char *argv[]) {
     const TokenVault vault(LibsecretStore::shared());
     const QString &key = args[2];
     if (args[1] == QLatin1String("get")) {
-        const auto token = vault.getToken(key);
+        const auto token = QCoro::waitFor(vault.getToken(key));
         if (!token)
             return 1;
         QFile out;
@@ -28,12 +40,10 @@ int main(int argc, char *argv[]) {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return 1;
-        try {
-            vault.saveToken(QString::fromUtf8(in.readAll()), key);
-        } catch (const KeychainError &) {
-            return 1;
-        }
-        return 0;
+        // A failed save ends with the task's error, which waitFor() would never return from.
+        bool saved = false;
+        QCoro::waitFor(saveAndReport(vault, QString::fromUtf8(in.readAll()), key, &saved));
+        return saved ? 0 : 1;
     }
     return 2;
 }

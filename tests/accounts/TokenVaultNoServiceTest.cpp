@@ -1,6 +1,7 @@
 // Runs with no D-Bus session at all: every vault call must fail at once, never hang and never
 // fall back to storing the token anywhere else.
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "accounts/AccountManager.h"
 #include "state/Preferences.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace quorril;
+using quorril::test::runToEnd;
 using quorril::test::ScopedLogCapture;
 
 class TokenVaultNoServiceTest : public QObject {
@@ -38,16 +40,19 @@ private Q_SLOTS:
 
         int saveStatus = 0;
         try {
-            vault.saveToken(token, key);
+            runToEnd(vault.saveToken(token, key));
             QFAIL("saving without a secret service succeeded");
         } catch (const KeychainError &e) {
             QCOMPARE(e.kind(), KeychainError::Kind::unableToSave);
             saveStatus = e.status();
         }
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        // Unreachable is not absent: the account gets a keyring error, not "No token found".
+        const TokenLookup read = runToEnd(vault.getTokens({key})).value(key);
+        QCOMPARE(read.outcome, TokenLookup::Outcome::unavailable);
+        QVERIFY(read.error.startsWith(QLatin1String(kKeyringErrorPrefix)));
         int deleteStatus = 0;
         try {
-            vault.deleteToken(key);
+            runToEnd(vault.deleteToken(key));
             QFAIL("deleting without a secret service succeeded");
         } catch (const KeychainError &e) {
             QCOMPARE(e.kind(), KeychainError::Kind::unableToDelete);
@@ -86,7 +91,7 @@ private Q_SLOTS:
         const auto before = prefs->bytes(QLatin1String(AccountManager::accountsKey));
 
         ScopedLogCapture cap;
-        QVERIFY_THROWS_EXCEPTION(KeychainError, manager.deleteAccount(account));
+        QVERIFY_THROWS_EXCEPTION(KeychainError, runToEnd(manager.deleteAccount(account)));
         QCOMPARE(prefs->bytes(QLatin1String(AccountManager::accountsKey)), before);
         QCOMPARE(manager.loadAccounts(), QList<ProviderAccount>{account});
         QVERIFY(cap->texts(u"auth"_qs, LogLevel::Info).isEmpty());

@@ -1,14 +1,18 @@
 #include "accounts/TokenVault.h"
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "models/ProviderAccount.h"
+#include "platform/GioCall.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <libsecret/secret.h>
 
 using namespace quorril;
+using quorril::test::runToEnd;
 using quorril::test::ScopedLogCapture;
 
 namespace {
@@ -42,20 +46,39 @@ QList<RawItem> rawItems(const QString &key) {
     g_hash_table_unref(query);
     QList<RawItem> result;
     for (GList *l = items; l; l = l->next) {
-        auto *item = static_cast<SecretItem *>(l->data);
+        // Read afresh from the service: a cached item proxy may hold attributes the keyring
+        // showed only while replacing the item.
+        GDBusProxy *item = G_DBUS_PROXY(l->data);
+        const auto property = [item](const char *name) {
+            GVariant *reply = g_dbus_connection_call_sync(
+                g_dbus_proxy_get_connection(item), g_dbus_proxy_get_name(item),
+                g_dbus_proxy_get_object_path(item), "org.freedesktop.DBus.Properties", "Get",
+                g_variant_new("(ss)", "org.freedesktop.Secret.Item", name), G_VARIANT_TYPE("(v)"),
+                G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+            if (!reply)
+                qFatal("cannot read the item's %s", name);
+            GVariant *value = nullptr;
+            g_variant_get(reply, "(v)", &value);
+            g_variant_unref(reply);
+            return value;
+        };
         RawItem raw;
-        gchar *label = secret_item_get_label(item);
-        raw.label = QString::fromUtf8(label);
-        g_free(label);
-        GHashTable *attributes = secret_item_get_attributes(item);
-        GHashTableIter iter;
-        gpointer name;
-        gpointer value;
-        g_hash_table_iter_init(&iter, attributes);
-        while (g_hash_table_iter_next(&iter, &name, &value))
-            raw.attributes.insert(QString::fromUtf8(static_cast<const char *>(name)),
-                                  QString::fromUtf8(static_cast<const char *>(value)));
-        g_hash_table_unref(attributes);
+        GVariant *label = property("Label");
+        raw.label = QString::fromUtf8(g_variant_get_string(label, nullptr));
+        g_variant_unref(label);
+        GVariant *attributes = property("Attributes");
+        GVariantIter iter;
+        const gchar *name = nullptr;
+        const gchar *value = nullptr;
+        g_variant_iter_init(&iter, attributes);
+        while (g_variant_iter_next(&iter, "{&s&s}", &name, &value))
+            raw.attributes.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+        // gnome-keyring at times tags a replaced item with its own generic type; a schema name
+        // of ours would show here under another value.
+        if (raw.attributes.value(QStringLiteral("xdg:schema")) ==
+            QLatin1String("org.freedesktop.Secret.Generic"))
+            raw.attributes.remove(QStringLiteral("xdg:schema"));
+        g_variant_unref(attributes);
         result.append(raw);
     }
     g_list_free_full(items, g_object_unref);
@@ -63,21 +86,97 @@ QList<RawItem> rawItems(const QString &key) {
     return result;
 }
 
+/// Watches the Secret Service method calls on the session bus with dbus-monitor.
+class SecretServiceCalls {
+public:
+    SecretServiceCalls() {
+        m_monitor.start(QStringLiteral("dbus-monitor"),
+                        {QStringLiteral("--session"),
+                         QStringLiteral("type='method_call',interface='org.freedesktop.Secret."
+                                        "Service'")});
+        if (!m_monitor.waitForStarted())
+            qFatal("dbus-monitor did not start");
+        // Watching starts once the monitor reports a call of ours.
+        awaitMarker();
+        m_seen.clear();
+    }
+    ~SecretServiceCalls() {
+        m_monitor.kill();
+        m_monitor.waitForFinished();
+    }
+
+    /// The method names called since the last take, in order.
+    QStringList takeMembers() {
+        awaitMarker();
+        static const QRegularExpression member(QStringLiteral("member=(\\w+)"));
+        QStringList members;
+        for (auto it = member.globalMatch(m_seen); it.hasNext();)
+            members.append(it.next().captured(1));
+        members.removeLast(); // the marker's own search
+        m_seen.clear();
+        return members;
+    }
+
+private:
+    void awaitMarker() {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (sawMarker())
+                return;
+        }
+        qFatal("dbus-monitor shows no calls");
+    }
+
+    /// Makes a marker search and reads the monitor until it shows up (or a second passed).
+    bool sawMarker() {
+        const QByteArray marker = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        GHashTable *query = g_hash_table_new(g_str_hash, g_str_equal);
+        g_hash_table_insert(query, const_cast<char *>("service"),
+                            const_cast<char *>(marker.constData()));
+        SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, nullptr);
+        GList *none = secret_service_search_sync(service, nullptr, query, SECRET_SEARCH_NONE,
+                                                 nullptr, nullptr);
+        g_list_free_full(none, g_object_unref);
+        g_object_unref(service);
+        g_hash_table_unref(query);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1000) {
+            m_monitor.waitForReadyRead(100);
+            m_seen += QString::fromUtf8(m_monitor.readAllStandardOutput());
+            const qsizetype at = m_seen.indexOf(QString::fromLatin1(marker));
+            if (at >= 0) {
+                m_seen.truncate(at);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QProcess m_monitor;
+    QString m_seen;
+};
+
 } // namespace
 
 class TokenVaultTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        // Results of keyring calls arrive through GLib's main context, which Qt must run.
+        QVERIFY(qEnvironmentVariableIsEmpty("QT_NO_GLIB"));
+        QVERIFY(gioResultsArriveHere());
+    }
+
     void savingTwiceReplacesTheSecretOfTheOneItem() {
         ScopedLogCapture cap;
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
 
-        vault.saveToken(QStringLiteral("ghp_first"), key);
-        QCOMPARE(vault.getToken(key), QStringLiteral("ghp_first"));
-        vault.saveToken(QStringLiteral("ghp_second"), key);
-        QCOMPARE(vault.getToken(key), QStringLiteral("ghp_second"));
+        runToEnd(vault.saveToken(QStringLiteral("ghp_first"), key));
+        QCOMPARE(runToEnd(vault.getToken(key)), QStringLiteral("ghp_first"));
+        runToEnd(vault.saveToken(QStringLiteral("ghp_second"), key));
+        QCOMPARE(runToEnd(vault.getToken(key)), QStringLiteral("ghp_second"));
 
         const QList<RawItem> items = rawItems(key);
         QCOMPARE(items.size(), 1);
@@ -105,8 +204,8 @@ private Q_SLOTS:
         QFETCH(QString, token);
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(token, key);
-        const std::optional<QString> read = vault.getToken(key);
+        runToEnd(vault.saveToken(token, key));
+        const std::optional<QString> read = runToEnd(vault.getToken(key));
         QVERIFY(read.has_value());
         QCOMPARE(*read, token);
         QCOMPARE(read->toUtf8(), token.toUtf8());
@@ -116,7 +215,7 @@ private Q_SLOTS:
         ScopedLogCapture cap;
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
         QVERIFY(cap->texts(u"keychain"_qs, LogLevel::Debug)
                     .contains(QStringLiteral("Keychain: No token found for account: ") + key));
         QVERIFY(cap->texts(u"error"_qs, LogLevel::Error).isEmpty());
@@ -126,11 +225,11 @@ private Q_SLOTS:
         ScopedLogCapture cap;
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(QStringLiteral("secret"), key);
-        vault.deleteToken(key);
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        runToEnd(vault.saveToken(QStringLiteral("secret"), key));
+        runToEnd(vault.deleteToken(key));
+        QCOMPARE(runToEnd(vault.getToken(key)), std::nullopt);
         QVERIFY(rawItems(key).isEmpty());
-        vault.deleteToken(key);
+        runToEnd(vault.deleteToken(key));
 
         const QString line = QStringLiteral("Token deleted successfully for account: ") + key;
         QCOMPARE(cap->texts(u"keychain"_qs, LogLevel::Info).count(line), 2);
@@ -141,16 +240,16 @@ private Q_SLOTS:
         const TokenVault vault(LibsecretStore::shared());
         const QString first = freshKey();
         const QString second = freshKey();
-        vault.saveToken(QStringLiteral("token-one"), first);
-        vault.saveToken(QStringLiteral("token-two"), second);
-        QCOMPARE(vault.getToken(first), QStringLiteral("token-one"));
-        QCOMPARE(vault.getToken(second), QStringLiteral("token-two"));
+        runToEnd(vault.saveToken(QStringLiteral("token-one"), first));
+        runToEnd(vault.saveToken(QStringLiteral("token-two"), second));
+        QCOMPARE(runToEnd(vault.getToken(first)), QStringLiteral("token-one"));
+        QCOMPARE(runToEnd(vault.getToken(second)), QStringLiteral("token-two"));
         QCOMPARE(rawItems(first).size(), 1);
         QCOMPARE(rawItems(second).size(), 1);
 
-        vault.deleteToken(first);
-        QCOMPARE(vault.getToken(first), std::nullopt);
-        QCOMPARE(vault.getToken(second), QStringLiteral("token-two"));
+        runToEnd(vault.deleteToken(first));
+        QCOMPARE(runToEnd(vault.getToken(first)), std::nullopt);
+        QCOMPARE(runToEnd(vault.getToken(second)), QStringLiteral("token-two"));
     }
 
     void aTokenThatIsNotValidTextIsRefusedAndNothingWritten() {
@@ -159,7 +258,7 @@ private Q_SLOTS:
         const QString key = freshKey();
         const QString loneSurrogate = QStringLiteral("abc") + QChar(0xD800);
         try {
-            vault.saveToken(loneSurrogate, key);
+            runToEnd(vault.saveToken(loneSurrogate, key));
             QFAIL("saveToken accepted a token without a UTF-8 form");
         } catch (const KeychainError &e) {
             QCOMPARE(e, KeychainError::invalidData());
@@ -174,7 +273,7 @@ private Q_SLOTS:
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
         const QString token = QStringLiteral(" ghp_Zx9 ünïcödé ");
-        vault.saveToken(token, key);
+        runToEnd(vault.saveToken(token, key));
 
         QProcess reader;
         reader.start(QStringLiteral(QUORRIL_TOKEN_PROBE), {QStringLiteral("get"), key});
@@ -189,7 +288,7 @@ private Q_SLOTS:
         writer.closeWriteChannel();
         QVERIFY(writer.waitForFinished(30000));
         QCOMPARE(writer.exitCode(), 0);
-        QCOMPARE(vault.getToken(other), QStringLiteral("glpat-é written elsewhere\n"));
+        QCOMPARE(runToEnd(vault.getToken(other)), QStringLiteral("glpat-é written elsewhere\n"));
     }
 
     void errorsDescribeThemselvesWithTheirStatus_data() {
@@ -214,17 +313,54 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(error.what()), description);
     }
 
-    void aCallPastItsDeadlineFailsAsTimedOut() {
+    void severalTokensAreReadInOneSearch() {
+        const TokenVault vault(LibsecretStore::shared());
+        const QStringList stored{freshKey(), freshKey(), freshKey()};
+        for (int i = 0; i < stored.size(); ++i)
+            runToEnd(vault.saveToken(QStringLiteral("token-%1").arg(i), stored[i]));
+        // Another account's item: the search by service finds it, the answer leaves it out.
+        runToEnd(vault.saveToken(QStringLiteral("not-asked-for"), freshKey()));
+        const QString missing = freshKey();
+
+        ScopedLogCapture cap;
+        SecretServiceCalls calls;
+        const TokenLookups found = runToEnd(vault.getTokens(stored + QStringList{missing}));
+        const QStringList members = calls.takeMembers();
+        QCOMPARE(members.count(QStringLiteral("SearchItems")), 1);
+        QCOMPARE(members.count(QStringLiteral("GetSecrets")), 1);
+
+        QCOMPARE(found.size(), 4);
+        for (int i = 0; i < stored.size(); ++i)
+            QCOMPARE(
+                found.value(stored[i]),
+                (TokenLookup{TokenLookup::Outcome::found, QStringLiteral("token-%1").arg(i), {}}));
+        QCOMPARE(found.value(missing), TokenLookup{});
+        QCOMPARE(cap->texts(u"keychain"_qs, LogLevel::Debug)
+                     .filter(QStringLiteral("Token retrieved successfully"))
+                     .size(),
+                 3);
+        QVERIFY(cap->texts(u"keychain"_qs, LogLevel::Debug)
+                    .contains(QStringLiteral("Keychain: No token found for account: ") + missing));
+        QVERIFY(cap->texts(u"error"_qs, LogLevel::Error).isEmpty());
+    }
+
+    void aCallPastItsTimeLimitFailsAsTimedOut() {
         ScopedLogCapture cap;
         const auto expired = std::make_shared<LibsecretStore>(std::chrono::milliseconds(0));
         const QString key = freshKey();
         const auto service = u"org.quorril.Quorril"_qs;
-        QCOMPARE(expired->store(service, key, u"label"_qs, "t"), SecretStatus::timedOut);
-        QCOMPARE(expired->lookup(service, key).status, SecretStatus::timedOut);
-        QCOMPARE(expired->clear(service, key), SecretStatus::timedOut);
+        QCOMPARE(runToEnd(expired->store(service, key, u"label"_qs, "t", nullptr)),
+                 SecretStatus::timedOut);
+        const QList<SecretLookup> found = runToEnd(expired->lookup(service, {key}, nullptr));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].status, SecretStatus::timedOut);
+        QCOMPARE(runToEnd(expired->clear(service, key, nullptr)), SecretStatus::timedOut);
 
         const TokenVault vault(expired);
-        QCOMPARE(vault.getToken(key), std::nullopt);
+        QCOMPARE(runToEnd(vault.getTokens({key})).value(key),
+                 (TokenLookup{TokenLookup::Outcome::unavailable,
+                              {},
+                              u"Keyring error: The keyring did not answer in time"_qs}));
         QCOMPARE(
             cap->texts(u"error"_qs, LogLevel::Error),
             QStringList(u"Keychain: Failed to retrieve token for account %1, status: %2"_qs.arg(
@@ -232,53 +368,43 @@ private Q_SLOTS:
         QVERIFY(rawItems(key).isEmpty());
     }
 
-    // Last: it leaves the keyring locked (no prompt can unlock it without a display).
-    void aLockedKeyringFailsQuicklyAndKeepsTheToken() {
+    // Last: it leaves the keyring locked. Headless, gnome-keyring cannot show its unlock prompt
+    // and reports it dismissed at once.
+    void aLockedKeyringReadsAsLockedNotAsMissing() {
         const TokenVault vault(LibsecretStore::shared());
         const QString key = freshKey();
-        vault.saveToken(QStringLiteral("before-lock"), key);
+        runToEnd(vault.saveToken(QStringLiteral("before-lock"), key));
+        const QString missing = freshKey();
         lockDefaultCollection();
 
         ScopedLogCapture cap;
-        const TokenVault limited(std::make_shared<LibsecretStore>(std::chrono::seconds(10)));
-        QElapsedTimer timer;
-        timer.start();
-        QCOMPARE(limited.getToken(key), std::nullopt);
-        int saveStatus = 0;
+        const TokenLookups found = runToEnd(vault.getTokens({key, missing}));
+        QCOMPARE(found.value(key), (TokenLookup{TokenLookup::Outcome::unavailable,
+                                                {},
+                                                QString::fromLatin1(kKeyringLockedError)}));
+        QCOMPARE(found.value(missing), TokenLookup{});
         try {
-            limited.saveToken(QStringLiteral("after-lock"), key);
+            runToEnd(vault.saveToken(QStringLiteral("after-lock"), key));
             QFAIL("saving into a locked keyring succeeded");
         } catch (const KeychainError &e) {
-            QCOMPARE(e.kind(), KeychainError::Kind::unableToSave);
-            saveStatus = e.status();
+            QCOMPARE(e, KeychainError::unableToSave(SecretStatus::locked));
         }
-        int deleteStatus = 0;
         try {
-            limited.deleteToken(key);
+            runToEnd(vault.deleteToken(key));
             QFAIL("deleting from a locked keyring reported success");
         } catch (const KeychainError &e) {
-            QCOMPARE(e.kind(), KeychainError::Kind::unableToDelete);
-            deleteStatus = e.status();
+            QCOMPARE(e, KeychainError::unableToDelete(SecretStatus::locked));
         }
-        QVERIFY(timer.elapsed() < 10000);
 
-        for (int status : {saveStatus, deleteStatus}) {
-            QVERIFY(status != SecretStatus::success);
-            QVERIFY(status != SecretStatus::itemNotFound);
-        }
-        const QStringList errors = cap->texts(u"error"_qs, LogLevel::Error);
-        QCOMPARE(errors.size(), 3);
-        QVERIFY(errors[0].startsWith(
-            QStringLiteral("Keychain: Failed to retrieve token for account %1, status: ")
-                .arg(key)));
-        QCOMPARE(errors[1],
-                 QStringLiteral("Keychain: Failed to save token for account %1, status: %2")
-                     .arg(key)
-                     .arg(saveStatus));
-        QCOMPARE(errors[2],
-                 QStringLiteral("Keychain: Failed to delete token for account %1, status: %2")
-                     .arg(key)
-                     .arg(deleteStatus));
+        const QString locked = QString::number(SecretStatus::locked);
+        QCOMPARE(
+            cap->texts(u"error"_qs, LogLevel::Error),
+            QStringList(
+                {u"Keychain: Failed to retrieve token for account %1, status: %2"_qs.arg(key,
+                                                                                         locked),
+                 u"Keychain: Failed to save token for account %1, status: %2"_qs.arg(key, locked),
+                 u"Keychain: Failed to delete token for account %1, status: %2"_qs.arg(key,
+                                                                                       locked)}));
         QCOMPARE(rawItems(key).size(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "VirtualClock.h"
 #include "app/CommandLine.h"
 
@@ -10,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 using namespace quorril;
+using quorril::test::runToEnd;
 
 namespace {
 
@@ -41,7 +43,7 @@ private Q_SLOTS:
         m_home = {QUuid::createUuid(), GitProvider::gitea, u"Home"_qs,
                   u"https://git.example.org"_qs, false};
         m_accounts->saveAccounts({m_work, m_home});
-        m_vault->saveToken(u"work-token"_qs, tokenKey(m_work.id));
+        runToEnd(m_vault->saveToken(u"work-token"_qs, tokenKey(m_work.id)));
         m_out.clear();
         m_err.clear();
     }
@@ -63,7 +65,7 @@ private Q_SLOTS:
     void removeDeletesTheRecordAndItsToken() {
         QCOMPARE(run({u"accounts"_qs, u"remove"_qs, u"Work"_qs}), kExitSuccess);
         QCOMPARE(m_accounts->loadAccounts(), QList<ProviderAccount>{m_home});
-        QCOMPARE(m_vault->getToken(tokenKey(m_work.id)), std::nullopt);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(m_work.id))), std::nullopt);
         QCOMPARE(m_out, u"Removed Work (GitHub)\n"_qs);
     }
 
@@ -104,7 +106,7 @@ private Q_SLOTS:
 
         QCOMPARE(run({u"accounts"_qs, u"remove"_qs, name}), kExitFailure);
         QCOMPARE(m_prefs->bytes(QLatin1String(AccountManager::accountsKey)), before);
-        QCOMPARE(m_vault->getToken(tokenKey(m_work.id)), u"work-token"_qs);
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(m_work.id))), u"work-token"_qs);
         QCOMPARE(m_err.contains(canonicalIdText(m_work.id)), listsIds);
         QCOMPARE(m_err.contains(canonicalIdText(twin.id)), listsIds);
     }
@@ -151,7 +153,7 @@ private:
         QTextStream err(&m_err);
         CommandLineContext context{m_prefs, nullptr, &out,    &err,   m_accounts,
                                    nullptr, nullptr, nullptr, nullptr};
-        return QCoro::waitFor(runCommandLine(arguments, context));
+        return runToEnd(runCommandLine(arguments, context));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "ProviderAnswers.h"
+#include "RunToEnd.h"
 #include "accounts/TokenVault.h"
 #include "models/ProviderAccount.h"
 
@@ -147,9 +148,9 @@ private Q_SLOTS:
         for (const ProviderAccount &a : accounts)
             QVERIFY(a.isEnabled);
         TokenVault vault(LibsecretStore::shared());
-        QCOMPARE(vault.getToken(tokenKey(accounts[0].id)), u"ghp_work"_qs);
-        QCOMPARE(vault.getToken(tokenKey(accounts[1].id)), u"glpat-lab"_qs);
-        QCOMPARE(vault.getToken(tokenKey(accounts[2].id)), u"tea-token"_qs);
+        QCOMPARE(runToEnd(vault.getToken(tokenKey(accounts[0].id))), u"ghp_work"_qs);
+        QCOMPARE(runToEnd(vault.getToken(tokenKey(accounts[1].id))), u"glpat-lab"_qs);
+        QCOMPARE(runToEnd(vault.getToken(tokenKey(accounts[2].id))), u"tea-token"_qs);
         QFile settings(m_config->filePath(QStringLiteral("quorril/quorril.conf")));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QByteArray stored = settings.readAll();

@@ -1,5 +1,8 @@
 // Plays the desktop's tray host over a private D-Bus session and reads the menu that
 // `quorril -mockData` exports, as a panel would.
+#include "FakeStatusNotifierWatcher.h"
+#include "LoopbackHttpServer.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,41 +15,6 @@
 namespace {
 
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-
-/// The watcher a panel owns; Qt exports its tray item only when a host is registered.
-class FakeWatcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
-public:
-    bool isHostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList registeredItems() const { return m_items; }
-
-    /// (service, object path) of each registered item.
-    QList<QPair<QString, QString>> items;
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString &serviceOrPath, const QDBusMessage &message) {
-        if (serviceOrPath.startsWith(QLatin1Char('/')))
-            items.append({message.service(), serviceOrPath});
-        else
-            items.append({serviceOrPath, QStringLiteral("/StatusNotifierItem")});
-        m_items << serviceOrPath;
-        Q_EMIT StatusNotifierItemRegistered(serviceOrPath);
-    }
-    void RegisterStatusNotifierHost(const QString &) {}
-
-Q_SIGNALS:
-    void StatusNotifierItemRegistered(const QString &service);
-    void StatusNotifierItemUnregistered(const QString &service);
-    void StatusNotifierHostRegistered();
-
-private:
-    QStringList m_items;
-};
 
 struct MenuNode {
     int id = 0;
@@ -95,6 +63,46 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, MenuNode &node) {
     return argument;
 }
 
+/// What a panel following the DBusMenu specification shows for a label: "__" is one underscore,
+/// the first other "_" marks a mnemonic and is not shown, later ones are dropped.
+QString panelShows(const QString &label) {
+    QString shown;
+    bool mnemonic = false;
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label[i] != QLatin1Char('_')) {
+            shown += label[i];
+        } else if (i + 1 < label.size() && label[i + 1] == QLatin1Char('_')) {
+            shown += QLatin1Char('_');
+            ++i;
+        } else if (!mnemonic && i + 1 < label.size()) {
+            mnemonic = true;
+        }
+    }
+    return shown;
+}
+
+/// The labels a panel shows, submenus marked "> ", separators "---".
+QStringList shownLabels(const QList<MenuNode> &nodes) {
+    QStringList out;
+    for (const MenuNode &n : nodes) {
+        if (n.isSeparator())
+            out << QStringLiteral("---");
+        else if (n.properties.value(QStringLiteral("children-display")) == QLatin1String("submenu"))
+            out << QStringLiteral("> ") + panelShows(n.label());
+        else
+            out << panelShows(n.label());
+    }
+    return out;
+}
+
+// Server texts with underscores and ampersands; kept out of the test class for moc.
+const QByteArray kGiteaAnswer =
+    R"([{"number":7,"title":"Refactor config_loader & R&&D_x &",)"
+    R"("html_url":"https://gitea.example.org/data_pipe/ml__core/pulls/7",)"
+    R"("state":"open","created_at":"2026-02-25T00:00:00Z",)"
+    R"("updated_at":"2026-03-01T12:00:00Z","user":{"login":"jane_doe"},)"
+    R"("labels":[{"name":"needs_review"},{"name":"a&b"}]}])";
+
 QStringList lines(const QList<MenuNode> &nodes) {
     QStringList out;
     for (const MenuNode &n : nodes) {
@@ -110,7 +118,7 @@ class TrayDBusTest : public QObject {
     Q_OBJECT
 
     QDBusConnection m_bus = QDBusConnection::sessionBus();
-    FakeWatcher m_watcher;
+    quorril::test::FakeStatusNotifierWatcher m_watcher;
     QProcess m_app;
     QString m_service;
     QString m_itemPath;
@@ -293,6 +301,49 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(appLog().contains(QStringLiteral(
                                      "[app] info: Settings changed outside the app: groupByRepo")),
                                  3000);
+        // Back as it was, for the tests that follow.
+        command.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"),
+                      {"config", "groupByRepo", "false"});
+        QVERIFY(command.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!lines(layout(menuPath).children).contains(header), 3000);
+    }
+
+    void labelsReadAsWrittenOverDBusMenu() {
+        m_app.terminate();
+        QVERIFY(m_app.waitForFinished(10000));
+        quorril::test::LoopbackHttpServer gitea;
+        gitea.enqueue(quorril::test::ScriptedResponse::json(200, R"({"id":1,"login":"me"})"));
+        gitea.enqueue(quorril::test::ScriptedResponse::json(200, "[]"));
+        gitea.enqueue(quorril::test::ScriptedResponse::json(200, kGiteaAnswer));
+        QProcess add;
+        add.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"),
+                  {"accounts", "add", "--provider", "gitea", "--name", "R&D_team", "--base-url",
+                   gitea.url(QStringLiteral("/api/v1")), "--token-stdin"});
+        add.write("tea-token\n");
+        add.closeWriteChannel();
+        QVERIFY(QTest::qWaitFor([&] { return add.state() == QProcess::NotRunning; }, 30000));
+        QVERIFY2(add.exitCode() == 0, add.readAllStandardError().constData());
+
+        const qsizetype registered = m_watcher.items.size();
+        m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), QStringList());
+        QVERIFY(m_app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.items.size() > registered, 20000);
+        m_service = m_watcher.items.last().first;
+        m_itemPath = m_watcher.items.last().second;
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+
+        const QString title =
+            QStringLiteral("> data_pipe/ml__core \u00B7 Refactor config_loader & R&&D_x &");
+        MenuNode root;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (root = layout(menuPath), shownLabels(root.children).contains(title)), 20000);
+        QCOMPARE(shownLabels(root.children).mid(0, 3),
+                 (QStringList{"1 PR awaiting review", "---", title}));
+        const QStringList details = shownLabels(root.children.at(2).children);
+        QCOMPARE(details.mid(0, 3),
+                 (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
+        QCOMPARE(details.mid(details.size() - 2), (QStringList{"Open in Browser", "Copy URL"}));
     }
 };
 

@@ -1,6 +1,7 @@
 // A thousand refreshes superseding each other against real loopback servers that answer after
 // random delays, while accounts come and go. The seed is printed; QUORRIL_STRESS_SEED replays it.
 #include "LoopbackHttpServer.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "models/IsoTimestamp.h"
 #include "platform/HttpTransport.h"
@@ -146,9 +147,11 @@ private Q_SLOTS:
             std::make_shared<Preferences>(dir.filePath(QStringLiteral("q.conf"))),
             clock,
             storedAccounts,
-            [&](const QString &key) -> std::optional<QString> {
-                return tokens.contains(key) ? std::optional(tokens.value(key)) : std::nullopt;
-            },
+            tokensFrom([&](const QString &key) {
+                return tokens.contains(key)
+                           ? TokenLookup{TokenLookup::Outcome::found, tokens.value(key), {}}
+                           : TokenLookup{};
+            }),
             [&](const ProviderAccount &account, const QString &token) {
                 return makeService(account, token, transport, clock);
             },

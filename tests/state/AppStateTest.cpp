@@ -33,6 +33,14 @@ QStringList ids(const QList<PullRequest> &list) {
     return out;
 }
 
+/// The keyring's answer, after `delay` virtual seconds.
+QCoro::Task<TokenLookups> answerAfter(std::shared_ptr<Clock> clock, double delay,
+                                      CancellationPtr cancellation, TokenLookups answers) {
+    if (delay > 0)
+        co_await clock->sleep(delay, cancellation);
+    co_return answers;
+}
+
 /// A client that answers after `delay` virtual seconds with the next scripted outcome.
 class ScriptedClient : public GitServiceProtocol {
 public:
@@ -84,7 +92,11 @@ class AppStateTest : public QObject {
     std::shared_ptr<VirtualClock> m_clock;
     std::shared_ptr<Preferences> m_prefs;
     QList<ProviderAccount> m_stored;
-    QMap<QString, QString> m_tokens;
+    QMap<QString, TokenLookup> m_tokens;
+    /// The keys of every read of the token source, one entry per read.
+    QList<QStringList> m_tokenReads;
+    /// How long the keyring takes to answer, in virtual seconds.
+    double m_keyringDelay = 0;
     QMap<QUuid, std::shared_ptr<ScriptedClient>> m_clients;
     bool m_connected = true;
 
@@ -92,10 +104,13 @@ class AppStateTest : public QObject {
         return AppStateDependencies{m_prefs,
                                     m_clock,
                                     [this] { return m_stored; },
-                                    [this](const QString &key) -> std::optional<QString> {
-                                        return m_tokens.contains(key)
-                                                   ? std::optional(m_tokens.value(key))
-                                                   : std::nullopt;
+                                    [this](QStringList keys, CancellationPtr cancellation) {
+                                        m_tokenReads.append(keys);
+                                        TokenLookups answers;
+                                        for (const QString &key : keys)
+                                            answers.insert(key, m_tokens.value(key));
+                                        return answerAfter(m_clock, m_keyringDelay,
+                                                           std::move(cancellation), answers);
                                     },
                                     [this](const ProviderAccount &account,
                                            const QString &) -> std::shared_ptr<GitServiceProtocol> {
@@ -109,7 +124,9 @@ class AppStateTest : public QObject {
                                 QStringLiteral("https://gitlab.example.org/api/v4"), true};
         m_stored.append(account);
         if (withToken)
-            m_tokens.insert(tokenKey(account.id), QStringLiteral("secret-") + name);
+            m_tokens.insert(
+                tokenKey(account.id),
+                TokenLookup{TokenLookup::Outcome::found, QStringLiteral("secret-") + name, {}});
         m_clients.insert(account.id, std::make_shared<ScriptedClient>(m_clock, delay));
         return account;
     }
@@ -121,6 +138,8 @@ private Q_SLOTS:
         m_prefs = std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("q.conf")));
         m_stored.clear();
         m_tokens.clear();
+        m_tokenReads.clear();
+        m_keyringDelay = 0;
         m_clients.clear();
         m_connected = true;
     }
@@ -256,6 +275,54 @@ private Q_SLOTS:
         QCOMPARE(state.refreshState().groupedPRs, before);
         state.regroup();
         QCOMPARE(state.refreshState().groupedPRs.size(), 2);
+    }
+
+    void aLockedKeyringIsItsOwnErrorWhileAMissingTokenStaysMissing() {
+        ScopedLogCapture log;
+        const ProviderAccount locked = addAccount("Locked", 1, false);
+        const ProviderAccount missing = addAccount("Missing", 1, false);
+        const ProviderAccount fine = addAccount("Fine", 1);
+        const QString lockedText = QString::fromLatin1(kKeyringLockedError);
+        m_tokens.insert(tokenKey(locked.id),
+                        TokenLookup{TokenLookup::Outcome::unavailable, {}, lockedText});
+        AppState state(deps());
+        m_clock->advance(1);
+
+        const RefreshState &s = state.refreshState();
+        QCOMPARE(s.accountErrors.value(locked.id), lockedText);
+        QCOMPARE(s.accountErrors.value(missing.id), "No token found");
+        QVERIFY(!s.accountErrors.contains(fine.id));
+        QCOMPARE(m_clients[locked.id]->calls, 0);
+        QCOMPARE(m_clients[fine.id]->calls, 1);
+        QCOMPARE(log->texts("error", LogLevel::Error),
+                 QStringList({"Keyring unavailable for account Locked (GitLab): " + lockedText,
+                              "No token found for account: Missing (GitLab)"}));
+
+        // Every refresh reads the tokens of all its accounts in one call.
+        const QStringList keys{tokenKey(locked.id), tokenKey(missing.id), tokenKey(fine.id)};
+        QCOMPARE(m_tokenReads, QList<QStringList>{keys});
+        auto again = state.manualRefresh();
+        m_clock->advance(1);
+        QCOMPARE(m_tokenReads, (QList<QStringList>{keys, keys}));
+    }
+
+    void aRefreshWaitingForTheKeyringIsCancelledWhenSuperseded() {
+        ScopedLogCapture log;
+        m_keyringDelay = 30;
+        const ProviderAccount work = addAccount("Work", 1);
+        AppState state(deps());
+        m_clock->advance(10);
+        QVERIFY(state.refreshState().isRefreshing);
+        QCOMPARE(state.accountStatus(work.id).kind, AccountStatus::Kind::loading);
+
+        auto superseding = state.manualRefresh();
+        QCoreApplication::processEvents();
+        QVERIFY(log->contains("refresh", LogLevel::Info, "Refresh cancelled"));
+        m_clock->advance(31);
+        QCOMPARE(m_tokenReads.size(), 2);
+        QCOMPARE(m_clients[work.id]->calls, 1);
+        QCOMPARE(state.accountStatus(work.id).kind, AccountStatus::Kind::success);
+        QVERIFY(!state.refreshState().isRefreshing);
     }
 
     void accountsAreFetchedTogetherAndMerged() {

@@ -2,9 +2,9 @@
 # Runs a test with HOME and the XDG folders in a fresh temporary folder, so nothing touches the
 # real user's files, and without the caller's D-Bus session. With --keyring the test runs in a
 # private D-Bus session holding a real, unlocked gnome-keyring-daemon. With --desktop it runs in a
-# private D-Bus session (no keyring) with a private Xvfb display in DISPLAY. With --dbus it runs in
-# a private D-Bus session alone.
-# Usage: run-isolated.sh [--keyring|--desktop|--dbus] -- COMMAND [ARGS...]
+# private D-Bus session with a private Xvfb display in DISPLAY, and the keyring too when both are
+# given. With --dbus it runs in a private D-Bus session alone.
+# Usage: run-isolated.sh [--keyring] [--desktop] [--dbus] -- COMMAND [ARGS...]
 set -euo pipefail
 keyring=0
 desktop=0
@@ -31,6 +31,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 if [ "$desktop" -eq 1 ]; then
+  export QUORRIL_WITH_KEYRING="$keyring"
   # Xvfb writes its display number once it accepts connections.
   dbus-run-session -- sh -c '
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
@@ -38,9 +39,14 @@ if [ "$desktop" -eq 1 ]; then
     i=0
     while [ ! -s "$XDG_RUNTIME_DIR/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
     export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
+    if [ "$QUORRIL_WITH_KEYRING" -eq 1 ]; then
+      eval "$(printf quorril-test | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
+      export GNOME_KEYRING_CONTROL
+    fi
     "$@"
     status=$?
     kill "$xvfb" 2>/dev/null
+    [ -n "${GNOME_KEYRING_PID:-}" ] && kill "$GNOME_KEYRING_PID" 2>/dev/null
     exit $status
   ' quorril-desktop "$@"
   exit $?

@@ -1,6 +1,8 @@
 #include "views/accountform/AccountFormDialog.h"
 #include "CaptureLogSink.h"
 #include "LoopbackHttpServer.h"
+#include "RunToEnd.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
 #include "state/AppState.h"
@@ -29,23 +31,28 @@ public:
     int refuseWith = SecretStatus::success;
     std::function<void()> onStore;
 
-    int store(const QString &service, const QString &account, const QString &label,
-              const QByteArray &secret) override {
+    QCoro::Task<int> store(QString service, QString account, QString label, QByteArray secret,
+                           CancellationPtr cancellation) override {
         if (onStore)
             onStore();
         if (refuseWith != SecretStatus::success)
-            return refuseWith;
+            return answer(refuseWith);
         storedKeys.append(account);
-        return m_real->store(service, account, label, secret);
+        return m_real->store(std::move(service), std::move(account), std::move(label),
+                             std::move(secret), std::move(cancellation));
     }
-    SecretLookup lookup(const QString &service, const QString &account) override {
-        return m_real->lookup(service, account);
+    QCoro::Task<QList<SecretLookup>> lookup(QString service, QStringList accounts,
+                                            CancellationPtr cancellation) override {
+        return m_real->lookup(std::move(service), std::move(accounts), std::move(cancellation));
     }
-    int clear(const QString &service, const QString &account) override {
-        return m_real->clear(service, account);
+    QCoro::Task<int> clear(QString service, QString account,
+                           CancellationPtr cancellation) override {
+        return m_real->clear(std::move(service), std::move(account), std::move(cancellation));
     }
 
 private:
+    static QCoro::Task<int> answer(int status) { co_return status; }
+
     std::shared_ptr<SecretStore> m_real = LibsecretStore::shared();
 };
 
@@ -112,7 +119,7 @@ class AccountFormDialogTest : public QObject {
         return form;
     }
     std::optional<QString> storedToken(const ProviderAccount &account) const {
-        return m_services.vault->getToken(tokenKey(account.id));
+        return runToEnd(m_services.vault->getToken(tokenKey(account.id)));
     }
 
 private Q_SLOTS:
@@ -135,7 +142,7 @@ private Q_SLOTS:
         AppStateDependencies deps{preferences,
                                   m_services.clock,
                                   [accounts] { return accounts->loadAccounts(); },
-                                  [vault](const QString &key) { return vault->getToken(key); },
+                                  test::tokensOf(vault),
                                   [](const ProviderAccount &, const QString &) {
                                       return std::make_shared<EmptyClient>();
                                   },
@@ -357,7 +364,7 @@ private Q_SLOTS:
         const ProviderAccount home{QUuid::createUuid(), GitProvider::gitea, u"Home"_qs,
                                    m_gitea->url(), false};
         m_services.accounts->addAccount(home);
-        m_services.vault->saveToken(u"old-token"_qs, tokenKey(home.id));
+        runToEnd(m_services.vault->saveToken(u"old-token"_qs, tokenKey(home.id)));
         m_gitea->enqueue(answer(200));
         m_gitea->enqueue(answer(200, "[]"));
         QPointer<AccountFormDialog> form = editForm(home);

@@ -1,5 +1,6 @@
 #include "views/menubar/MenuContent.h"
 #include "ShownText.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -356,7 +357,7 @@ private Q_SLOTS:
         AppStateDependencies deps{std::make_shared<Preferences>(dir.filePath("q.conf")),
                                   clock,
                                   [] { return QList<ProviderAccount>{}; },
-                                  [](const QString &) { return std::optional<QString>(); },
+                                  test::noTokens(),
                                   [](const ProviderAccount &, const QString &) { return nullptr; },
                                   [] { return true; }};
         AppState state(deps, client, nullptr, false);

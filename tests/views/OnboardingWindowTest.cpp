@@ -1,5 +1,6 @@
 #include "views/onboarding/OnboardingWindow.h"
 #include "LoopbackHttpServer.h"
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
 #include "state/AppState.h"
@@ -76,7 +77,7 @@ private Q_SLOTS:
         AppStateDependencies deps{preferences,
                                   m_services.clock,
                                   [accounts] { return accounts->loadAccounts(); },
-                                  [vault](const QString &key) { return vault->getToken(key); },
+                                  test::tokensOf(vault),
                                   [](const ProviderAccount &, const QString &) {
                                       return std::make_shared<EmptyClient>();
                                   },

@@ -77,6 +77,12 @@ private Q_SLOTS:
         QTest::newRow("4010 contains 401") << "code 4010" << kToken << true;
         QTest::newRow("no token found: generic message, yet the button")
             << "No token found" << kGeneric << true;
+        QTest::newRow("a locked keyring says so and offers Retry, not Update Token")
+            << "The keyring is locked. Unlock it to load pull requests."
+            << "The keyring is locked. Unlock it to load pull requests." << false;
+        QTest::newRow("a keyring error naming a token and a timeout is still a keyring error")
+            << "Keyring error: Timeout was reached while reading the token"
+            << "The keyring cannot be read. Check that it is running, then retry." << false;
         QTest::newRow("account summary: generic, no button")
             << "3 accounts have errors" << kGeneric << false;
         QTest::newRow("empty text") << "" << kGeneric << false;

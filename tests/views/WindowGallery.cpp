@@ -1,12 +1,16 @@
-// Shows the account form for each provider and the first-run window, and saves a picture of
-// each into the folder given, for the screenshots in the documentation.
+// Shows the account form for each provider, the first-run window and the list window, and saves
+// a picture of each into the folder given, for the screenshots in the documentation.
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
+#include "services/DemoGitHubService.h"
 #include "state/AppState.h"
 #include "views/accountform/AccountFormDialog.h"
+#include "views/listwindow/ListWindow.h"
 #include "views/onboarding/OnboardingWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -42,8 +46,7 @@ int main(int argc, char **argv) {
     const AppServices services{preferences, vault, accounts, std::make_shared<NetworkTransport>(),
                                std::make_shared<test::VirtualClock>()};
     AppState state(AppStateDependencies{preferences, services.clock,
-                                        [] { return QList<ProviderAccount>{}; },
-                                        [](const QString &) { return std::nullopt; },
+                                        [] { return QList<ProviderAccount>{}; }, test::noTokens(),
                                         [](const ProviderAccount &, const QString &) {
                                             return std::shared_ptr<GitServiceProtocol>();
                                         },
@@ -64,6 +67,29 @@ int main(int argc, char **argv) {
     auto *onboarding = new OnboardingWindow(services, state);
     ok &= save(onboarding, out.filePath(QStringLiteral("first-run.png")));
     onboarding->close();
+
+    // The demo list with one enabled account, so the count shows as it does for a user.
+    ProviderAccount account;
+    account.id = QUuid::createUuid();
+    account.name = QStringLiteral("Work");
+    AppState listed(AppStateDependencies{preferences, SystemClock::shared(),
+                                         [account] { return QList<ProviderAccount>{account}; },
+                                         [](const QString &) { return std::nullopt; },
+                                         [](const ProviderAccount &, const QString &) {
+                                             return std::shared_ptr<GitServiceProtocol>();
+                                         },
+                                         [] { return true; }},
+                    std::make_shared<DemoGitHubService>(SystemClock::shared()), nullptr, false);
+    listed.startManualRefresh();
+    ok &= QTest::qWaitFor([&listed] { return !listed.refreshState().prs.isEmpty(); }, 10000);
+    MenuContentActions actions;
+    actions.clipboard = QGuiApplication::clipboard();
+    auto *list = new ListWindow(
+        listed, [] { return true; }, actions);
+    list->setNoTrayNoteVisible(true);
+    ok &= save(list, out.filePath(QStringLiteral("list-window.png")));
+    list->close();
+    delete list;
     QCoreApplication::processEvents();
     return ok ? 0 : 1;
 }

@@ -305,8 +305,9 @@ QCoro::Task<void> AccountFormDialog::runSave(QPointer<AccountFormDialog> dialog,
 
     const ProviderAccount account =
         accountToStore(job.provider, job.name, job.baseURL, job.existing);
-    const std::optional<QString> failure = storeAccount(
-        account, job.token, job.existing.has_value(), *job.services.vault, *job.services.accounts);
+    auto storing = storeAccount(account, job.token, job.existing.has_value(), *job.services.vault,
+                                *job.services.accounts);
+    const std::optional<QString> failure = co_await std::move(storing);
     if (failure) {
         if (dialog)
             dialog->endWithError(*failure);

@@ -1,5 +1,7 @@
 #include "views/menubar/ErrorMessages.h"
 
+#include "accounts/KeychainError.h"
+
 #include <initializer_list>
 
 namespace quorril {
@@ -22,9 +24,20 @@ QString byProvider(const QString &text, const char *gitlab, const char *gitea, c
     return QString::fromUtf8(other);
 }
 
+/// The keyring could not be read: the stored token is fine, and a new one would not help.
+bool isKeyringError(QStringView text) {
+    return text == QLatin1String(kKeyringLockedError) ||
+           text.startsWith(QLatin1String(kKeyringErrorPrefix));
+}
+
 } // namespace
 
 QString friendlyErrorMessage(QStringView errorText) {
+    // Ahead of the table: the keyring's own text may mention timeouts or connections.
+    if (errorText == QLatin1String(kKeyringLockedError))
+        return QString::fromLatin1(kKeyringLockedError);
+    if (isKeyringError(errorText))
+        return QStringLiteral("The keyring cannot be read. Check that it is running, then retry.");
     const QString text = errorText.toString().toLower();
     if (containsAny(text, {"unauthorized", "401"}))
         return byProvider(text, "Your GitLab token is invalid or expired. Please update it.",
@@ -56,6 +69,8 @@ QString friendlyErrorMessage(QStringView errorText) {
 }
 
 bool isTokenError(QStringView errorText) {
+    if (isKeyringError(errorText))
+        return false;
     return containsAny(errorText.toString().toLower(), {"unauthorized", "token", "401", "403"});
 }
 

@@ -1,11 +1,8 @@
 #include "views/menubar/MenuContent.h"
 
 #include "views/Symbols.h"
-#include "views/menubar/ErrorMessages.h"
-#include "views/menubar/ListArea.h"
-#include "views/menubar/MenuTextLines.h"
+#include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestMenu.h"
-#include "views/menubar/StatusBlock.h"
 
 #include <QMenu>
 
@@ -13,21 +10,8 @@ namespace quorril {
 
 namespace {
 
-QAction *addText(QMenu &menu, const QString &text, const char *symbol = nullptr) {
-    QAction *action = menu.addAction(menuItemText(text));
-    action->setEnabled(false);
-    if (symbol)
-        action->setIcon(symbolIcon(QString::fromLatin1(symbol)));
-    return action;
-}
-
-void addTextLines(QMenu &menu, const QString &text) {
-    for (const QString &line : menuTextLines(text))
-        addText(menu, line);
-}
-
-QAction *addButton(QMenu &menu, const QString &text, const std::function<void()> &run) {
-    QAction *action = menu.addAction(text);
+QAction *addButton(QMenu &menu, const QString &label, const std::function<void()> &run) {
+    QAction *action = menu.addAction(label);
     QObject::connect(action, &QAction::triggered, &menu, [run] {
         if (run)
             run();
@@ -46,86 +30,73 @@ void clearMenu(QMenu &menu) {
         submenu->deleteLater();
 }
 
-void addStatusBlock(QMenu &menu, const MenuContentInputs &in, const MenuContentActions &actions) {
-    const RefreshState &state = in.refreshState;
-    const std::optional<QString> error = state.lastError ? state.lastError : in.accountErrorSummary;
-    const StatusBlockInputs status{state.isRefreshing, !in.isConnected, in.hasEnabledAccounts,
-                                   error, state.prs.size()};
-    switch (chooseStatusBlock(status)) {
-    case StatusBlock::loading:
-        addText(menu, QStringLiteral("Loading pull requests..."));
-        break;
-    case StatusBlock::error:
-        addText(menu, QStringLiteral("Unable to load pull requests"),
-                "exclamationmark.triangle.fill");
-        addTextLines(menu, friendlyErrorMessage(*error));
-        if (isTokenError(*error))
-            addButton(menu, QStringLiteral("Update Token"), actions.configureToken);
-        addButton(menu, QStringLiteral("Retry"), actions.refresh);
-        break;
-    case StatusBlock::offline:
-        addText(menu, QStringLiteral("No Connection"), "wifi.slash");
-        addTextLines(menu, QStringLiteral("Check your internet connection and try again"));
-        addButton(menu, QStringLiteral("Retry"), actions.refresh);
-        break;
-    case StatusBlock::count:
-        addText(menu, awaitingReviewText(state.prs.size()));
-        break;
-    case StatusBlock::nothing:
-        break;
-    }
-}
-
-void addListArea(QMenu &menu, const MenuContentInputs &in, const MenuContentActions &actions) {
-    const RefreshState &state = in.refreshState;
-    const ListAreaInputs area{!state.prs.isEmpty(), state.isRefreshing, state.lastError.has_value(),
-                              !in.isConnected, in.hasEnabledAccounts};
-    switch (chooseListArea(area)) {
-    case ListArea::list:
-        for (const PullRequestGroup &group : state.groupedPRs) {
-            if (!group.name.isEmpty())
-                addText(menu, group.name);
-            for (const PullRequest &pr : group.pullRequests)
-                addPullRequestEntry(menu, pr, group.name.isEmpty(), actions.openUrl,
-                                    actions.clipboard);
+void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &actions,
+             MenuDialect dialect) {
+    for (const MenuRow &row : rows) {
+        switch (row.kind) {
+        case MenuRow::Kind::text:
+        case MenuRow::Kind::groupHeader: {
+            QAction *action = menu.addAction(menuLabel(row.text, dialect));
+            action->setEnabled(false);
+            if (!row.symbol.isEmpty())
+                action->setIcon(symbolIcon(row.symbol));
+            break;
         }
-        break;
-    case ListArea::nothing:
-        break;
-    case ListArea::emptyState:
-        addText(menu, QStringLiteral("All caught up!"), "checkmark.circle.fill");
-        break;
-    case ListArea::noAccountsState:
-        addText(menu, QStringLiteral("No Accounts"), "person.crop.circle.badge.questionmark");
-        addTextLines(menu,
-                     QStringLiteral("Add an account to see pull requests awaiting your review"));
-        addButton(menu, QStringLiteral("Add Account..."), actions.addAccount);
-        break;
+        case MenuRow::Kind::button: {
+            const MenuCommand command = row.command;
+            addButton(menu, menuLabel(row.text, dialect),
+                      [command, actions] { runMenuCommand(command, actions); });
+            break;
+        }
+        case MenuRow::Kind::pullRequest:
+            addPullRequestEntry(menu, row.pullRequest, row.showRepoName, actions.openUrl,
+                                actions.clipboard, dialect);
+            break;
+        }
     }
 }
 
 } // namespace
 
+void runMenuCommand(MenuCommand command, const MenuContentActions &actions) {
+    const std::function<void()> *run = nullptr;
+    switch (command) {
+    case MenuCommand::refresh:
+        run = &actions.refresh;
+        break;
+    case MenuCommand::configureToken:
+        run = &actions.configureToken;
+        break;
+    case MenuCommand::addAccount:
+        run = &actions.addAccount;
+        break;
+    case MenuCommand::none:
+        break;
+    }
+    if (run && *run)
+        (*run)();
+}
+
 void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
-                      const MenuContentActions &actions) {
+                      const MenuContentActions &actions, MenuDialect dialect) {
     clearMenu(menu);
     menu.setToolTipsVisible(true);
-    addStatusBlock(menu, inputs, actions);
+    addRows(menu, statusBlockRows(inputs), actions, dialect);
     menu.addSeparator();
-    addListArea(menu, inputs, actions);
+    addRows(menu, listAreaRows(inputs), actions, dialect);
     menu.addSeparator();
 
-    QAction *refresh = addButton(menu, QStringLiteral("Refresh Now"), actions.refresh);
+    QAction *refresh = addButton(menu, menuLabel(u"Refresh Now", dialect), actions.refresh);
     refresh->setIcon(symbolIcon(u"arrow.clockwise"));
     refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     refresh->setToolTip(QStringLiteral("Refresh pull requests"));
 
-    QAction *settings = addButton(menu, QStringLiteral("Settings..."), actions.openSettings);
+    QAction *settings = addButton(menu, menuLabel(u"Settings...", dialect), actions.openSettings);
     settings->setIcon(symbolIcon(u"gear"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
     menu.addSeparator();
-    QAction *quit = addButton(menu, QStringLiteral("Quit"), actions.quit);
+    QAction *quit = addButton(menu, menuLabel(u"Quit", dialect), actions.quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/RefreshState.h"
+#include "views/menubar/MenuLabel.h"
 #include "views/menubar/PullRequestActions.h"
 
 #include <functional>
@@ -10,6 +11,8 @@ class QClipboard;
 class QMenu;
 
 namespace quorril {
+
+enum class MenuCommand;
 
 /// The plain values the menu is built from.
 struct MenuContentInputs {
@@ -35,6 +38,10 @@ struct MenuContentActions {
 /// actions and submenus, so the menu survives export over D-Bus; old items are deleted later,
 /// which lets an item's own handler trigger a rebuild.
 void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
-                      const MenuContentActions &actions);
+                      const MenuContentActions &actions,
+                      MenuDialect dialect = MenuDialect::drawnByQt);
+
+/// Runs a row's command with the menu's actions.
+void runMenuCommand(MenuCommand command, const MenuContentActions &actions);
 
 } // namespace quorril

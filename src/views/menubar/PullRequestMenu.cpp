@@ -8,14 +8,9 @@
 
 namespace quorril {
 
-QString menuItemText(const QString &text) {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName,
-                           const UrlOpener &openUrl, QClipboard *clipboard) {
-    auto *submenu = new QMenu(menuItemText(entryTitle(pr, showRepoName)), &menu);
+                           const UrlOpener &openUrl, QClipboard *clipboard, MenuDialect dialect) {
+    auto *submenu = new QMenu(menuLabel(entryTitle(pr, showRepoName), dialect), &menu);
     if (pr.isDraft())
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
@@ -23,12 +18,13 @@ QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName
     menu.addMenu(submenu);
 
     for (const QString &line : entryDetailLines(pr))
-        submenu->addAction(menuItemText(line))->setEnabled(false);
+        submenu->addAction(menuLabel(line, dialect))->setEnabled(false);
     submenu->addSeparator();
-    QAction *open = submenu->addAction(symbolIcon(u"safari"), QStringLiteral("Open in Browser"));
+    QAction *open =
+        submenu->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser", dialect));
     QObject::connect(open, &QAction::triggered, submenu,
                      [pr, openUrl] { openPullRequest(pr, openUrl); });
-    QAction *copy = submenu->addAction(symbolIcon(u"doc.on.doc"), QStringLiteral("Copy URL"));
+    QAction *copy = submenu->addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL", dialect));
     QObject::connect(copy, &QAction::triggered, submenu,
                      [pr, clipboard] { copyPullRequestURL(pr, clipboard); });
     return submenu;

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
+#include "views/menubar/TrayHost.h"
 #include "views/menubar/TrayIconView.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,17 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     m_actions.openUrl = std::move(openUrl);
     m_actions.clipboard = QGuiApplication::clipboard();
 
+    // Only an exported menu has a platform menu, created when the tray item took the menu.
+    if (m_menu->platformMenu()) {
+        m_dialect = exportedMenuDialect(trayHostProcessName());
+        m_icon->setPopupMenu([this] {
+            if (!m_popup) {
+                m_popup = std::make_unique<QMenu>();
+                buildMenuContent(*m_popup, menuContentInputs(m_state, m_isConnected()), m_actions);
+            }
+            return m_popup.get();
+        });
+    }
     connect(&state, &AppState::refreshStateChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::isDemoModeChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::accountsChanged, this, &TrayController::scheduleRebuild);
@@ -71,7 +83,10 @@ void TrayController::scheduleRebuild() {
 
 void TrayController::rebuild() {
     m_rebuildScheduled = false;
-    buildMenuContent(*m_menu, menuContentInputs(m_state, m_isConnected()), m_actions);
+    const MenuContentInputs inputs = menuContentInputs(m_state, m_isConnected());
+    buildMenuContent(*m_menu, inputs, m_actions, m_dialect);
+    if (m_popup)
+        buildMenuContent(*m_popup, inputs, m_actions);
     m_icon->show(trayLabel(trayLabelInputs(m_state)));
 }
 

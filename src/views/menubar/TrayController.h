@@ -31,6 +31,11 @@ public:
     ~TrayController() override;
 
     QMenu *menu() const { return m_menu.get(); }
+    /// How the context menu's texts are escaped: Qt exports it over DBusMenu when a tray host
+    /// is registered on the session bus at start, and draws it itself otherwise.
+    MenuDialect menuDialect() const { return m_dialect; }
+    /// What the menu's commands and entries do; the list window does the same.
+    const MenuContentActions &menuActions() const { return m_actions; }
     TrayIconView *trayIconView() const { return m_icon; }
 
 public Q_SLOTS:
@@ -43,7 +48,10 @@ private:
     AppState &m_state;
     std::function<bool()> m_isConnected;
     std::unique_ptr<QMenu> m_menu;
+    /// Qt draws the left-click popup itself, so an exported menu needs a drawn twin.
+    std::unique_ptr<QMenu> m_popup;
     TrayIconView *m_icon;
+    MenuDialect m_dialect = MenuDialect::drawnByQt;
     MenuContentActions m_actions;
     bool m_rebuildScheduled = false;
 };

@@ -31,8 +31,9 @@ TrayIconView::TrayIconView(QMenu *menu, QObject *parent)
     });
     // Where the desktop lets the application draw the menu itself, a left click opens it too.
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::Trigger && m_menu && !m_menu->isVisible())
-            m_menu->popup(QCursor::pos());
+        QMenu *menu = m_popupMenu ? m_popupMenu() : m_menu;
+        if (r == QSystemTrayIcon::Trigger && menu && !menu->isVisible())
+            menu->popup(QCursor::pos());
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class QMenu;
 class QSystemTrayIcon;
 
@@ -20,6 +22,8 @@ public:
     ~TrayIconView() override;
 
     void show(const TrayLabel &label);
+    /// The menu a left click pops up, drawn by Qt; the context menu when not set.
+    void setPopupMenu(std::function<QMenu *()> popupMenu) { m_popupMenu = std::move(popupMenu); }
     QSystemTrayIcon *trayIcon() const { return m_tray; }
     bool isSpinning() const { return m_spin->isActive(); }
     const SymbolImageCache &symbolImages() const { return m_symbols; }
@@ -29,6 +33,7 @@ private:
 
     QSystemTrayIcon *m_tray;
     QMenu *m_menu;
+    std::function<QMenu *()> m_popupMenu;
     TrayLabel m_label;
     QTimer *m_spin;
     SymbolImageCache m_symbols;

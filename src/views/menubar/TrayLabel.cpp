@@ -27,7 +27,7 @@ TrayLabel trayLabel(const TrayLabelInputs &in) {
     label.accessibilityLabel =
         in.hasEnabledAccounts
             ? QString::number(in.prCount) + QStringLiteral(" pull requests awaiting review")
-            : QStringLiteral("No accounts configured");
+            : QString::fromUtf16(kNoAccountsLabel);
     if (in.isRefreshing)
         label.accessibilityValue = QStringLiteral("Refreshing");
     return label;

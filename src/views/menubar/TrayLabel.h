@@ -6,6 +6,9 @@
 
 namespace quorril {
 
+/// The accessibility label while no account is enabled.
+inline constexpr const char16_t *kNoAccountsLabel = u"No accounts configured";
+
 struct TrayLabelInputs {
     qint64 prCount = 0;
     bool isRefreshing = false;

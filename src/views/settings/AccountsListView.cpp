@@ -188,11 +188,35 @@ void AccountsListView::setAccountEnabled(const ProviderAccount &account, bool is
 }
 
 void AccountsListView::editAccount(const ProviderAccount &account) {
-    if (m_services.vault->getToken(tokenKey(account.id))) {
-        Q_EMIT editAccountRequested(account);
-        return;
+    runEdit(this, m_services.vault, account);
+}
+
+QCoro::Task<void> AccountsListView::runEdit(QPointer<AccountsListView> view,
+                                            std::shared_ptr<TokenVault> vault,
+                                            ProviderAccount account) {
+    const QString key = tokenKey(account.id);
+    TokenLookups found;
+    try {
+        auto reading = vault->getTokens({key});
+        found = co_await std::move(reading);
+    } catch (const CancelledError &) {
+        co_return;
     }
-    offerRemovalWithoutToken(account);
+    if (!view)
+        co_return;
+    const TokenLookup token = found.value(key);
+    switch (token.outcome) {
+    case TokenLookup::Outcome::found:
+        Q_EMIT view->editAccountRequested(account);
+        break;
+    case TokenLookup::Outcome::absent:
+        view->offerRemovalWithoutToken(account);
+        break;
+    case TokenLookup::Outcome::unavailable:
+        // A locked keyring still holds the token: removing the account is not the way out.
+        view->showKeyringUnavailable(token.error);
+        break;
+    }
 }
 
 void AccountsListView::offerRemovalWithoutToken(const ProviderAccount &account) {
@@ -214,15 +238,35 @@ void AccountsListView::offerRemovalWithoutToken(const ProviderAccount &account) 
 }
 
 void AccountsListView::deleteAccount(const ProviderAccount &account) {
+    runDelete(this, m_services.accounts, account);
+}
+
+QCoro::Task<void> AccountsListView::runDelete(QPointer<AccountsListView> view,
+                                              std::shared_ptr<AccountManager> accounts,
+                                              ProviderAccount account) {
+    std::optional<QString> failure;
     try {
-        m_services.accounts->deleteAccount(account);
+        auto deleting = accounts->deleteAccount(account);
+        co_await std::move(deleting);
+    } catch (const CancelledError &) {
+        co_return;
     } catch (const std::exception &error) {
-        const QString description = errorDescription(error);
-        Log::category(u"error").error("Failed to delete account: %s", description);
-        showDeleteFailed(description);
-        return;
+        failure = errorDescription(error);
     }
-    reload();
+    if (failure) {
+        Log::category(u"error").error("Failed to delete account: %s", *failure);
+        if (view)
+            view->showDeleteFailed(*failure);
+        co_return;
+    }
+    if (view)
+        view->reload();
+}
+
+void AccountsListView::showKeyringUnavailable(const QString &description) {
+    QMessageBox *box = alert(this, QStringLiteral("Keyring Unavailable"), description);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->open();
 }
 
 void AccountsListView::showDeleteFailed(const QString &description) {

@@ -3,7 +3,9 @@
 #include "models/ProviderAccount.h"
 #include "views/settings/SettingsServices.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QTimer;
@@ -43,6 +45,13 @@ private:
     void deleteAccount(const ProviderAccount &account);
     void offerRemovalWithoutToken(const ProviderAccount &account);
     void showDeleteFailed(const QString &description);
+    void showKeyringUnavailable(const QString &description);
+    // Static: the list may close while the keyring answers.
+    static QCoro::Task<void> runEdit(QPointer<AccountsListView> view,
+                                     std::shared_ptr<TokenVault> vault, ProviderAccount account);
+    static QCoro::Task<void> runDelete(QPointer<AccountsListView> view,
+                                       std::shared_ptr<AccountManager> accounts,
+                                       ProviderAccount account);
 
     SettingsServices m_services;
     QList<ProviderAccount> m_accounts;

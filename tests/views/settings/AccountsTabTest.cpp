@@ -1,4 +1,5 @@
 #include "CaptureLogSink.h"
+#include "RunToEnd.h"
 #include "SettingsFixture.h"
 #include "ShownText.h"
 #include "platform/SecretStore.h"
@@ -86,7 +87,8 @@ class AccountsTabTest : public QObject {
     void showThreeAccounts() {
         for (const ProviderAccount &account : {kWork, kEnterprise, kHome}) {
             m_f->addAccount(account);
-            m_f->vault->saveToken(QStringLiteral("token-of-") + account.name, tokenKey(account.id));
+            runToEnd(m_f->vault->saveToken(QStringLiteral("token-of-") + account.name,
+                                           tokenKey(account.id)));
         }
         m_f->clients[kEnterprise.id]->outcome =
             GitServiceError(GitServiceError::Kind::unauthorized);
@@ -106,7 +108,7 @@ private Q_SLOTS:
         // Let the fetches still waiting on the clock end, so no task outlives the fixture.
         m_f->clock->advance(10);
         for (const ProviderAccount &account : {kWork, kEnterprise, kHome})
-            m_f->vault->deleteToken(tokenKey(account.id));
+            runToEnd(m_f->vault->deleteToken(tokenKey(account.id)));
         m_f.reset();
     }
 
@@ -150,6 +152,8 @@ private Q_SLOTS:
         QCOMPARE(statusLine(home), QString());
         QVERIFY(home->findChild<QLabel *>("statusIcon")->pixmap().isNull());
 
+        // The keyring answers first; then both fetches wait on the clock.
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         QCOMPARE(statusLine(work), QStringLiteral("Last: just now"));
         QCOMPARE(statusLine(enterprise),
@@ -167,6 +171,7 @@ private Q_SLOTS:
 
     void toggleStoresTheFlagAndReloads() {
         showThreeAccounts();
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         ScopedLogCapture log;
         QTest::keyClick(row(*m_list, "Work")->findChild<QCheckBox *>(), Qt::Key_Space);
@@ -180,6 +185,7 @@ private Q_SLOTS:
         QTest::keyClick(work->findChild<QCheckBox *>(), Qt::Key_Space);
         QVERIFY(m_f->accounts->loadAccounts().at(0).isEnabled);
         QCOMPARE(statusLine(row(*m_list, "Work")), QStringLiteral("Fetching..."));
+        QTRY_COMPARE(m_f->clock->pendingSleeps(), 2);
         m_f->clock->advance(1);
         QCOMPARE(statusLine(row(*m_list, "Work")), QStringLiteral("Last: just now"));
     }
@@ -195,13 +201,13 @@ private Q_SLOTS:
                      "This will remove the account and its token. This action cannot be undone."));
         answer(m_list.get(), "Cancel");
         QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
-        QVERIFY(m_f->vault->getToken(tokenKey(kWork.id)));
+        QVERIFY(runToEnd(m_f->vault->getToken(tokenKey(kWork.id))));
 
         ScopedLogCapture log;
         chooseFromMenu(row(*m_list, "Work"), "Delete");
         answer(m_list.get(), "Delete");
-        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
-        QCOMPARE(m_f->vault->getToken(tokenKey(kWork.id)), std::nullopt);
+        QTRY_COMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
+        QCOMPARE(runToEnd(m_f->vault->getToken(tokenKey(kWork.id))), std::nullopt);
         QVERIFY(!row(*m_list, "Work"));
         QCOMPARE(rows(*m_list).size(), 2);
         QVERIFY(log->contains("app", LogLevel::Info, "Accounts reloaded: 3 -> 2"));
@@ -220,8 +226,8 @@ private Q_SLOTS:
         const QString description =
             KeychainError::unableToDelete(SecretStatus::noSessionBus).description();
         QVERIFY(description.contains("keyring"));
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         QMessageBox *alert = openMessageBox(m_list.get());
-        QVERIFY(alert);
         QCOMPARE(alert->windowTitle(), QStringLiteral("Delete Failed"));
         QCOMPARE(alert->informativeText(), description);
         QCOMPARE(log->texts("error", LogLevel::Error).filter("Failed to delete account"),
@@ -232,26 +238,45 @@ private Q_SLOTS:
         QCOMPARE(openMessageBox(m_list.get()), nullptr);
     }
 
+    void editWithAnUnreadableKeyringOffersNoRemoval() {
+        showThreeAccounts();
+        QSignalSpy edits(m_list.get(), &AccountsListView::editAccountRequested);
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto restore = qScopeGuard([bus] { qputenv("DBUS_SESSION_BUS_ADDRESS", bus); });
+        chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
+        QMessageBox *box = openMessageBox(m_list.get());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Keyring Unavailable"));
+        QVERIFY(box->informativeText().startsWith(QLatin1String(kKeyringErrorPrefix)));
+        // The token may well be there: removing the account is not offered.
+        QCOMPARE(messageBoxButton(box, QStringLiteral("Remove Account")), nullptr);
+        answer(m_list.get(), "OK");
+        QCOMPARE(edits.size(), 0);
+        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
+    }
+
     void editAsksForTheFormOnlyWhenTheTokenIsThere() {
         showThreeAccounts();
         QSignalSpy edits(m_list.get(), &AccountsListView::editAccountRequested);
         chooseFromMenu(row(*m_list, "Enterprise"), "Edit");
-        QCOMPARE(edits.size(), 1);
+        QTRY_COMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().value<ProviderAccount>(), kEnterprise);
         QCOMPARE(openMessageBox(m_list.get()), nullptr);
 
-        m_f->vault->deleteToken(tokenKey(kWork.id));
+        runToEnd(m_f->vault->deleteToken(tokenKey(kWork.id)));
         chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         QCOMPARE(edits.size(), 1);
         QMessageBox *box = openMessageBox(m_list.get());
-        QVERIFY(box);
         QVERIFY(box->informativeText().contains("missing from the keyring"));
         answer(m_list.get(), "Cancel");
         QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Work", "Enterprise", "Home"}));
 
         chooseFromMenu(row(*m_list, "Work"), "Edit");
+        QTRY_VERIFY(openMessageBox(m_list.get()));
         answer(m_list.get(), "Remove Account");
-        QCOMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
+        QTRY_COMPARE(storedNames(*m_f->accounts), (QStringList{"Enterprise", "Home"}));
         QCOMPARE(edits.size(), 1);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TokenSources.h"
 #include "VirtualClock.h"
 #include "accounts/AccountManager.h"
 #include "platform/HttpTransport.h"
@@ -72,7 +73,7 @@ public:
         AppStateDependencies deps{preferences,
                                   clock,
                                   [this] { return accounts->loadAccounts(); },
-                                  [this](const QString &key) { return vault->getToken(key); },
+                                  test::tokensOf(vault),
                                   [this](const ProviderAccount &account,
                                          const QString &) -> std::shared_ptr<GitServiceProtocol> {
                                       return clients.value(account.id);

@@ -17,6 +17,13 @@ using namespace quorril;
 
 namespace {
 
+QCoro::Task<TokenLookups> sampleTokens(QStringList keys, CancellationPtr) {
+    TokenLookups lookups;
+    for (const QString &key : std::as_const(keys))
+        lookups.insert(key, {TokenLookup::Outcome::found, QStringLiteral("sample"), {}});
+    co_return lookups;
+}
+
 /// Answers at once: an empty list, or the error it was given.
 class InstantClient : public GitServiceProtocol {
 public:
@@ -76,19 +83,18 @@ int main(int argc, char **argv) {
         accounts->addAccount(account);
 
     auto clock = std::make_shared<AheadClock>();
-    AppStateDependencies deps{
-        preferences,
-        SystemClock::shared(),
-        [accounts] { return accounts->loadAccounts(); },
-        [](const QString &) { return std::optional<QString>(QStringLiteral("sample")); },
-        [company](const ProviderAccount &account,
-                  const QString &) -> std::shared_ptr<GitServiceProtocol> {
-            if (account.id == company.id)
-                return std::make_shared<InstantClient>(
-                    GitServiceError(GitServiceError::Kind::unauthorized));
-            return std::make_shared<InstantClient>();
-        },
-        [] { return true; }};
+    AppStateDependencies deps{preferences,
+                              SystemClock::shared(),
+                              [accounts] { return accounts->loadAccounts(); },
+                              sampleTokens,
+                              [company](const ProviderAccount &account,
+                                        const QString &) -> std::shared_ptr<GitServiceProtocol> {
+                                  if (account.id == company.id)
+                                      return std::make_shared<InstantClient>(
+                                          GitServiceError(GitServiceError::Kind::unauthorized));
+                                  return std::make_shared<InstantClient>();
+                              },
+                              [] { return true; }};
     AppState state(std::move(deps), nullptr, nullptr, false);
     LaunchAtLoginManager launchAtLogin(LoginItemService(dir.filePath(QStringLiteral("autostart")),
                                                         QCoreApplication::applicationFilePath()));

@@ -1,0 +1,55 @@
+#include "app/DBusFace.h"
+
+#include "state/AppState.h"
+#include "views/menubar/TrayController.h"
+
+#include <QDBusMessage>
+
+namespace quorril {
+
+DBusFaceAdaptor::DBusFaceAdaptor(DBusFace *face)
+    : QDBusAbstractAdaptor(face)
+    , m_face(face) {}
+
+DBusFace::DBusFace(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(bus)) {
+    new DBusFaceAdaptor(this);
+}
+
+bool DBusFace::registerObject() {
+    m_registered = m_bus.registerObject(QString::fromLatin1(kDBusObjectPath), this,
+                                        QDBusConnection::ExportAdaptors);
+    return m_registered;
+}
+
+void DBusFace::publish(const FaceValues &values) {
+    const QStringList changed = changedFaceProperties(m_values, values);
+    m_values = values;
+    if (changed.isEmpty() || !m_registered)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(kDBusObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    signal << QString::fromLatin1(kDBusInterface) << facePropertyValues(values, changed)
+           << QStringList();
+    m_bus.send(signal);
+}
+
+void DBusFace::follow(AppState &state, std::function<bool()> isConnected) {
+    m_state = &state;
+    m_isConnected = std::move(isConnected);
+    connect(&state, &AppState::refreshStateChanged, this, &DBusFace::update);
+    connect(&state, &AppState::isDemoModeChanged, this, &DBusFace::update);
+    connect(&state, &AppState::accountsChanged, this, &DBusFace::update);
+    update();
+}
+
+void DBusFace::update() {
+    if (!m_state)
+        return;
+    publish(faceValues(menuContentInputs(*m_state, m_isConnected ? m_isConnected() : true),
+                       trayLabelInputs(*m_state)));
+}
+
+} // namespace quorril

@@ -1,0 +1,88 @@
+#include "app/StatusLine.h"
+
+#include "views/menubar/TrayLabel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quorril {
+
+namespace {
+
+constexpr int kTooltipTitles = 10;
+
+QString shownSummary(const StatusSnapshot &s) {
+    return s.running ? s.summary : QStringLiteral("Quorril is not running");
+}
+
+QJsonArray pullRequestArray(const StatusSnapshot &s) {
+    return s.running ? QJsonDocument::fromJson(s.pullRequests.toUtf8()).array() : QJsonArray();
+}
+
+QString waybarClass(const StatusSnapshot &s) {
+    if (!s.running)
+        return QStringLiteral("none");
+    if (s.refreshing)
+        return QStringLiteral("refreshing");
+    if (!s.error.isEmpty())
+        return QStringLiteral("error");
+    if (s.summary == QString::fromUtf16(kNoAccountsLabel))
+        return QStringLiteral("none");
+    return QStringLiteral("ok");
+}
+
+} // namespace
+
+StatusSnapshot withFaceProperties(StatusSnapshot s, const QVariantMap &properties) {
+    s.running = true;
+    if (properties.contains(QStringLiteral("Count")))
+        s.count = properties.value(QStringLiteral("Count")).toUInt();
+    if (properties.contains(QStringLiteral("Refreshing")))
+        s.refreshing = properties.value(QStringLiteral("Refreshing")).toBool();
+    if (properties.contains(QStringLiteral("Summary")))
+        s.summary = properties.value(QStringLiteral("Summary")).toString();
+    if (properties.contains(QStringLiteral("ErrorText")))
+        s.error = properties.value(QStringLiteral("ErrorText")).toString();
+    if (properties.contains(QStringLiteral("PullRequests")))
+        s.pullRequests = properties.value(QStringLiteral("PullRequests")).toString();
+    return s;
+}
+
+QString plainStatus(const StatusSnapshot &s) {
+    QString out = shownSummary(s) + u'\n';
+    if (s.running && !s.error.isEmpty())
+        out += s.error + u'\n';
+    return out;
+}
+
+QByteArray jsonStatus(const StatusSnapshot &s) {
+    const QJsonObject object{
+        {QStringLiteral("count"), qint64(s.running ? s.count : 0)},
+        {QStringLiteral("refreshing"), s.running && s.refreshing},
+        {QStringLiteral("summary"), shownSummary(s)},
+        {QStringLiteral("error"),
+         s.running && !s.error.isEmpty() ? QJsonValue(s.error) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("pullRequests"), pullRequestArray(s)},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray waybarStatus(const StatusSnapshot &s) {
+    QStringList tooltip{shownSummary(s)};
+    if (s.running && !s.error.isEmpty())
+        tooltip << s.error;
+    const QJsonArray prs = pullRequestArray(s);
+    for (qsizetype i = 0; i < prs.size() && i < kTooltipTitles; ++i)
+        tooltip << prs[i][QStringLiteral("title")].toString();
+    const QString state = waybarClass(s);
+    const QJsonObject object{
+        {QStringLiteral("text"), s.running && s.count > 0 ? QString::number(s.count) : QString()},
+        {QStringLiteral("alt"), state},
+        {QStringLiteral("class"), state},
+        {QStringLiteral("tooltip"), tooltip.join(u'\n')},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+} // namespace quorril

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "views/menubar/MenuContent.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace quorril {
+
+class AppState;
+struct MenuRow;
+
+/// The tray menu as a window, for desktops without a tray: the same status block, entries and
+/// commands, rendered from the same rows. Closing it only hides it.
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
+    ListWindow(AppState &state, std::function<bool()> isConnected, MenuContentActions actions,
+               QWidget *parent = nullptr);
+    ~ListWindow() override;
+
+    /// Shows or hides the line that says no system tray was found.
+    void setNoTrayNoteVisible(bool visible);
+
+public Q_SLOTS:
+    /// Rebuilds on the next turn of the event loop; several calls before then rebuild once.
+    void scheduleRebuild();
+
+private:
+    void rebuild();
+    void fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows);
+    void fillEntries(const QList<MenuRow> &rows);
+    void showDetails();
+    const PullRequest *pullRequestAt(const QTreeWidgetItem *item) const;
+    void showContextMenu(const QPoint &position);
+
+    AppState &m_state;
+    std::function<bool()> m_isConnected;
+    MenuContentActions m_actions;
+    QLabel *m_note;
+    QWidget *m_status;
+    QTreeWidget *m_entries;
+    QWidget *m_listState;
+    QLabel *m_details;
+    QList<PullRequest> m_shown;
+    bool m_rebuildScheduled = false;
+};
+
+} // namespace quorril
