@@ -12,6 +12,10 @@ packages=(
   libbenchmark-dev
   # scripts/check-install.sh: validators of the installed files
   desktop-file-utils appstream libxml2-utils groff-base bash-completion
+  # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
+  # bench/startup.sh plays the tray host
+  python3-dbus python3-gi
 )
 
 sudo=()

@@ -1,5 +1,7 @@
 #include "models/Text.h"
 
+#include <cmath>
+
 namespace quorril {
 
 namespace {
@@ -56,7 +58,8 @@ std::optional<double> parseDecimalNumber(QStringView text) {
         return std::nullopt;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok)
+    // Qt also reads "nan" and "inf", which are no decimal numbers.
+    if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

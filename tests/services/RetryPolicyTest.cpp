@@ -88,6 +88,11 @@ private Q_SLOTS:
             << Headers{{"retry-after", "7"}} << 7.0;
         QTest::newRow("fractional seconds") << Headers{{"Retry-After", "0.5"}} << 0.5;
         QTest::newRow("a leading space does not read") << Headers{{"Retry-After", " 5"}} << -1.0;
+        QTest::newRow("nan is no number of seconds") << Headers{{"Retry-After", "nan"}} << -1.0;
+        QTest::newRow("an infinite wait falls through to the reset time")
+            << Headers{{"Retry-After", "-inf"}, {"X-RateLimit-Reset", in20s}} << 20.0;
+        QTest::newRow("an infinite reset is no reset")
+            << Headers{{"x-ratelimit-reset", "inf"}} << -1.0;
         QTest::newRow("an HTTP date falls through to the reset time")
             << Headers{{"Retry-After", "Wed, 04 Mar 2026 12:00:20 GMT"},
                        {"X-RateLimit-Reset", in20s}}

@@ -103,6 +103,11 @@ void LoopbackHttpServer::enqueue(ScriptedResponse response) {
     m_queue.append(std::move(response));
 }
 
+void LoopbackHttpServer::setResponder(
+    std::function<ScriptedResponse(const RecordedRequest &)> responder) {
+    m_responder = std::move(responder);
+}
+
 void LoopbackHttpServer::accept() {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         ++m_connections;
@@ -144,8 +149,9 @@ void LoopbackHttpServer::readFrom(Connection *connection) {
         connection->buffer.remove(0, headEnd + 4 + length);
         m_requests.append(request);
 
-        ScriptedResponse response =
-            m_queue.isEmpty() ? ScriptedResponse::json(500, "{}") : m_queue.takeFirst();
+        ScriptedResponse response = !m_queue.isEmpty() ? m_queue.takeFirst()
+                                    : m_responder      ? m_responder(request)
+                                                       : ScriptedResponse::json(500, "{}");
         QPointer<QTcpSocket> socket = connection->socket;
         if (response.delayMs > 0)
             QTimer::singleShot(response.delayMs, this,

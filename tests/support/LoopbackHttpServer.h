@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -67,7 +68,11 @@ public:
     quint16 port() const;
 
     void enqueue(ScriptedResponse response);
+    /// Answers with `responder` whenever the queue is empty (instead of a 500).
+    void setResponder(std::function<ScriptedResponse(const RecordedRequest &)> responder);
     const QList<RecordedRequest> &requests() const { return m_requests; }
+    /// Drops the requests recorded so far: a long run would otherwise keep every one.
+    void forgetRequests() { m_requests.clear(); }
     int connectionCount() const { return m_connections; }
 
 private:
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
     QList<ScriptedResponse> m_queue;
+    std::function<ScriptedResponse(const RecordedRequest &)> m_responder;
     QList<RecordedRequest> m_requests;
     std::vector<std::unique_ptr<Connection>> m_open;
     int m_connections = 0;

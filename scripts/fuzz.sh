@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, ASan + UBSan, build folder build-fuzz) and runs them.
+#   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]  one target, 600 s unless given
+#   scripts/fuzz.sh --all [SECONDS]                           every target, 20 s each unless given;
+#                                                              fails when any target finds something
+#   scripts/fuzz.sh --list                                    the target names
+# Each target keeps its corpus in build-fuzz/corpus/TARGET (seeded from tests/fixtures and
+# fuzz/seeds) and writes crashing inputs to build-fuzz/findings/TARGET/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-fuzz
+targets=(github_response gitlab_response gitea_response account_list iso_timestamp
+         rate_limit_headers retry_after preference_values)
+
+# Seeds from the shared fixtures and the dictionary of each target.
+fixtures_of() {
+  case "$1" in
+    github_response) echo tests/fixtures/github-*.json ;;
+    gitlab_response) echo tests/fixtures/gitlab-*.json ;;
+    gitea_response) echo tests/fixtures/gitea-*.json ;;
+  esac
+}
+# Header blocks longer than this only repeat lines the parser reads one at a time.
+max_len_of() {
+  case "$1" in
+    rate_limit_headers | retry_after) echo 512 ;;
+    *) echo 4096 ;;
+  esac
+}
+dictionary_of() {
+  case "$1" in
+    *_response | account_list) echo fuzz/json.dict ;;
+    rate_limit_headers | retry_after) echo fuzz/headers.dict ;;
+  esac
+}
+
+build_fuzzers() {
+  ./scripts/install-deps.sh
+  if [ ! -f "$build/build.ninja" ]; then
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQUORRIL_FUZZ=ON -DQUORRIL_BUILD_TESTS=OFF
+  fi
+  cmake --build "$build" --target "${@/%/_fuzzer}"
+}
+
+run_target() {
+  local target=$1 seconds=$2
+  shift 2
+  local corpus="$build/corpus/$target" findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  local seeds=(fuzz/seeds/"$target"/* $(fixtures_of "$target"))
+  for seed in "${seeds[@]}"; do
+    if [ -f "$seed" ] && [ ! -e "$corpus/$(basename "$seed")" ]; then cp "$seed" "$corpus/"; fi
+  done
+  # The per-input time limit is generous: on a busy machine a run can stall for seconds.
+  local options=(-max_total_time="$seconds" -timeout=60 -max_len="$(max_len_of "$target")"
+                 -print_final_stats=1 -artifact_prefix="$findings/")
+  local dict
+  dict=$(dictionary_of "$target")
+  if [ -n "$dict" ]; then options+=(-dict="$dict"); fi
+  echo "== $target: $seconds s"
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+    "$build/fuzz/${target}_fuzzer" "${options[@]}" "$@" "$corpus"
+}
+
+case "${1:-}" in
+  --list)
+    printf '%s\n' "${targets[@]}"
+    ;;
+  --all)
+    seconds=${2:-20}
+    build_fuzzers "${targets[@]}"
+    failed=()
+    for target in "${targets[@]}"; do
+      run_target "$target" "$seconds" || failed+=("$target")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "Findings in: ${failed[*]} (inputs under $build/findings/)" >&2
+      exit 1
+    fi
+    ;;
+  '' | -*)
+    echo "usage: $0 TARGET [SECONDS] [libFuzzer options...] | --all [SECONDS] | --list" >&2
+    exit 2
+    ;;
+  *)
+    target=$1
+    seconds=${2:-600}
+    shift $(($# < 2 ? $# : 2))
+    if ! printf '%s\n' "${targets[@]}" | grep -qx "$target"; then
+      echo "unknown target $target; one of: ${targets[*]}" >&2
+      exit 2
+    fi
+    build_fuzzers "$target"
+    run_target "$target" "$seconds" "$@"
+    ;;
+esac
