@@ -71,9 +71,25 @@ case "${1:-}" in
   --all)
     seconds=${2:-20}
     build_fuzzers "${targets[@]}"
+    # Two at a time, one per core; each target's output is kept apart and shown when it ends.
+    mkdir -p "$build/logs"
     failed=()
-    for target in "${targets[@]}"; do
-      run_target "$target" "$seconds" || failed+=("$target")
+    for ((i = 0; i < ${#targets[@]}; i += 2)); do
+      batch=("${targets[@]:i:2}")
+      pids=()
+      for target in "${batch[@]}"; do
+        run_target "$target" "$seconds" >"$build/logs/$target.log" 2>&1 &
+        pids+=($!)
+      done
+      for j in "${!batch[@]}"; do
+        if wait "${pids[$j]}"; then
+          echo "== ${batch[$j]}: no finding"
+          tail -n 12 "$build/logs/${batch[$j]}.log"
+        else
+          failed+=("${batch[$j]}")
+          cat "$build/logs/${batch[$j]}.log"
+        fi
+      done
     done
     if [ ${#failed[@]} -gt 0 ]; then
       echo "Findings in: ${failed[*]} (inputs under $build/findings/)" >&2
