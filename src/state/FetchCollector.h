@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Cancellation.h"
+#include "services/GitServiceProtocol.h"
+
+#include <QObject>
+#include <QUuid>
+
+#include <coroutine>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace quorril {
+
+/// Collects the outcomes of one run's account fetches in the order they complete, and wakes
+/// the consumer waiting for the next one.
+class FetchCollector : public QObject {
+public:
+    struct Outcome {
+        QUuid id;
+        std::variant<QList<PullRequest>, std::exception_ptr> result;
+    };
+
+    void add(Outcome outcome) {
+        m_outcomes.push_back(std::move(outcome));
+        // Resumed from the event loop, not inside the finishing fetch.
+        if (auto waiter = std::exchange(m_waiter, {}))
+            QMetaObject::invokeMethod(
+                this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+    }
+    std::optional<Outcome> take() {
+        if (m_outcomes.empty())
+            return std::nullopt;
+        Outcome o = std::move(m_outcomes.front());
+        m_outcomes.pop_front();
+        return o;
+    }
+
+    /// Awaits until an outcome is waiting to be taken.
+    auto next() {
+        struct Awaiter {
+            FetchCollector *collector;
+            bool await_ready() const noexcept { return !collector->m_outcomes.empty(); }
+            void await_suspend(std::coroutine_handle<> handle) noexcept {
+                collector->m_waiter = handle;
+            }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{this};
+    }
+
+private:
+    std::deque<Outcome> m_outcomes;
+    std::coroutine_handle<> m_waiter;
+};
+
+/// One account's fetch; owns its client until the fetch ends, then hands its outcome over.
+QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> client,
+                               bool filterDrafts, QStringList labels, CancellationPtr cancellation,
+                               std::shared_ptr<FetchCollector> collector);
+
+} // namespace quorril
