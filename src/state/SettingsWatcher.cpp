@@ -57,7 +57,6 @@ void SettingsWatcher::fileSystemChanged() {
 }
 
 void SettingsWatcher::reload() {
-    watchPaths();
     const QStringList changed = m_preferences->reload();
     if (changed.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include "views/Symbols.h"
 #include "views/settings/ElidedLabel.h"
 #include "views/settings/TextStyle.h"
+#include "views/settings/WarningBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -153,14 +154,12 @@ void AccountRowView::showStatus(const AccountStatusLine &line) {
 
 void AccountRowView::confirmDeletion() {
     const QString title = deleteConfirmationTitle(m_account.name);
-    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    box->setInformativeText(QStringLiteral(
-        "This will remove the account and its token. This action cannot be undone."));
-    showAsPlainText(*box);
+    QMessageBox *box = warningBox(
+        this, title,
+        QStringLiteral(
+            "This will remove the account and its token. This action cannot be undone."));
     QPushButton *remove = box->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
     box->setDefaultButton(box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
     connect(box, &QMessageBox::buttonClicked, this, [this, remove](QAbstractButton *clicked) {
         if (clicked == remove)
             Q_EMIT deleteConfirmed();

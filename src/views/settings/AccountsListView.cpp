@@ -3,12 +3,12 @@
 #include "platform/Errors.h"
 #include "platform/Log.h"
 #include "state/AppState.h"
-#include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/settings/AccountRowText.h"
 #include "views/settings/AccountRowView.h"
 #include "views/settings/SettingsWriteFailure.h"
 #include "views/settings/TextStyle.h"
+#include "views/settings/WarningBox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,15 +47,6 @@ QWidget *emptyState(QWidget *parent) {
         layout->addWidget(label);
     }
     return empty;
-}
-
-QMessageBox *alert(QWidget *parent, const QString &title, const QString &message) {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent);
-    box->setInformativeText(message);
-    showAsPlainText(*box);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    return box;
 }
 
 } // namespace
@@ -220,7 +211,7 @@ QCoro::Task<void> AccountsListView::runEdit(QPointer<AccountsListView> view,
 }
 
 void AccountsListView::offerRemovalWithoutToken(const ProviderAccount &account) {
-    QMessageBox *box = alert(
+    QMessageBox *box = warningBox(
         this, QStringLiteral("Token Missing"),
         QStringLiteral("The token of ") + account.name +
             QStringLiteral(" is missing from the keyring, so the account cannot be edited. "
@@ -264,13 +255,13 @@ QCoro::Task<void> AccountsListView::runDelete(QPointer<AccountsListView> view,
 }
 
 void AccountsListView::showKeyringUnavailable(const QString &description) {
-    QMessageBox *box = alert(this, QStringLiteral("Keyring Unavailable"), description);
+    QMessageBox *box = warningBox(this, QStringLiteral("Keyring Unavailable"), description);
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->open();
 }
 
 void AccountsListView::showDeleteFailed(const QString &description) {
-    QMessageBox *box = alert(this, QStringLiteral("Delete Failed"), description);
+    QMessageBox *box = warningBox(this, QStringLiteral("Delete Failed"), description);
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->open();
 }
