@@ -10,6 +10,8 @@
 #include <chrono>
 #include <coroutine>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace quorril {
 
@@ -43,6 +45,48 @@ private:
     Start m_start;
     std::coroutine_handle<> m_handle;
     GAsyncResultPtr m_result;
+};
+
+/// Awaits several GIO asynchronous calls in flight together; yields their results in the order
+/// the calls were started.
+class GioCallGroup {
+public:
+    GioCallGroup()
+        : m_state(std::make_shared<State>()) {}
+
+    /// Begins a call at once; `start(callback, userData)` as for GioCall.
+    template<class Start>
+    void start(Start start) {
+        m_state->results.emplace_back();
+        ++m_state->remaining;
+        start(&GioCallGroup::finished, new Slot{m_state, m_state->results.size() - 1});
+    }
+
+    bool await_ready() const noexcept { return m_state->remaining == 0; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { m_state->waiter = handle; }
+    std::vector<GAsyncResultPtr> await_resume() noexcept { return std::move(m_state->results); }
+
+private:
+    // Shared with the calls: a result may still arrive after the awaiting coroutine is gone.
+    struct State {
+        std::vector<GAsyncResultPtr> results;
+        std::size_t remaining = 0;
+        std::coroutine_handle<> waiter;
+    };
+    struct Slot {
+        std::shared_ptr<State> state;
+        std::size_t index;
+    };
+
+    static void finished(GObject *, GAsyncResult *result, gpointer data) {
+        const std::unique_ptr<Slot> slot(static_cast<Slot *>(data));
+        State &state = *slot->state;
+        state.results[slot->index].reset(G_ASYNC_RESULT(g_object_ref(result)));
+        if (--state.remaining == 0 && state.waiter)
+            std::exchange(state.waiter, {}).resume();
+    }
+
+    std::shared_ptr<State> m_state;
 };
 
 /// Whether GIO results reach this thread: Qt runs GLib's main context only with its GLib event

@@ -3,15 +3,19 @@
 #include "platform/Errors.h"
 #include "platform/GioCall.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QTimer>
 
 // The item-path calls spare a D-Bus proxy (and its calls) per item; they have been unchanged
 // since libsecret 0.7.
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -72,16 +76,12 @@ void throwIfAbandoned(const GioCallGuard &guard) {
         throw CancelledError();
 }
 
-/// Maps a failure to its status and text and frees the error. A call its caller cancelled
-/// throws CancelledError instead.
-Failure failureFrom(GError *error, const GioCallGuard &guard) {
+/// The status and text of a library error, which is freed.
+Failure failureOf(GError *error) {
     if (!error)
         return {SecretStatus::unspecified,
                 QStringLiteral("The keyring reported a failure without saying why")};
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, &g_error_free);
-    throwIfAbandoned(guard);
-    if (guard.timedOut() && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-        return {SecretStatus::timedOut, QStringLiteral("The keyring did not answer in time")};
     int status;
     if (error->domain == SECRET_ERROR)
         status = offsetCode(SecretStatus::secretErrorBase, error->code);
@@ -92,6 +92,20 @@ Failure failureFrom(GError *error, const GioCallGuard &guard) {
     else
         status = offsetCode(SecretStatus::otherErrorBase, error->code);
     return {status, QString::fromUtf8(error->message)};
+}
+
+/// Maps a failure of a call to its status and text and frees the error. A call its caller
+/// cancelled throws CancelledError instead.
+Failure failureFrom(GError *error, const GioCallGuard &guard) {
+    if (error && guard.abandoned()) {
+        g_error_free(error);
+        throw CancelledError();
+    }
+    if (error && guard.timedOut() && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        g_error_free(error);
+        return {SecretStatus::timedOut, QStringLiteral("The keyring did not answer in time")};
+    }
+    return failureOf(error);
 }
 
 /// The attribute table of a search or a store; the texts live as long as the object.
@@ -155,28 +169,6 @@ QCoro::Task<std::variant<ServicePtr, Failure>> connectService(const GioCallGuard
     co_return std::move(service);
 }
 
-/// Unlocks the objects, asking the user where the keyring wants to; no time limit applies while
-/// it asks. Yields the object paths unlocked, or the failure.
-QCoro::Task<std::variant<QSet<QString>, Failure>> unlock(SecretService *service, GList *objects,
-                                                         GioCallGuard &guard) {
-    guard.pauseTimeLimit();
-    GioCall unlocking([&](GAsyncReadyCallback done, gpointer data) {
-        secret_service_unlock(service, objects, guard.cancellable(), done, data);
-    });
-    const GAsyncResultPtr result = co_await std::move(unlocking);
-    guard.resumeTimeLimit();
-    GError *error = nullptr;
-    ObjectList unlocked;
-    secret_service_unlock_finish(service, result.get(), unlocked.out(), &error);
-    if (error)
-        co_return failureFrom(error, guard);
-    throwIfAbandoned(guard);
-    QSet<QString> paths;
-    for (GList *l = unlocked.get(); l; l = l->next)
-        paths.insert(objectPath(l->data));
-    co_return paths;
-}
-
 /// Every item of the search, locked ones included.
 QCoro::Task<std::variant<std::shared_ptr<ObjectList>, Failure>>
 search(SecretService *service, const Attributes &attributes, const GioCallGuard &guard) {
@@ -220,103 +212,249 @@ private:
     std::vector<const gchar *> m_pointers;
 };
 
-/// Reads of the account attribute of several items, all in flight together.
-struct AccountReads {
-    int remaining = 0;
+/// The account attribute of each item path that shows one.
+QCoro::Task<std::variant<QHash<QString, QString>, Failure>>
+readAccounts(SecretService *service, QStringList paths, const GioCallGuard &guard) {
+    auto *proxy = G_DBUS_PROXY(service);
+    GDBusConnection *connection = g_dbus_proxy_get_connection(proxy);
+    GioCallGroup reading;
+    for (const QString &path : std::as_const(paths)) {
+        const QByteArray pathText = path.toUtf8();
+        reading.start([&](GAsyncReadyCallback done, gpointer data) {
+            g_dbus_connection_call(
+                connection, g_dbus_proxy_get_name(proxy), pathText.constData(),
+                "org.freedesktop.DBus.Properties", "Get",
+                g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
+                G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1, guard.cancellable(), done, data);
+        });
+    }
+    const std::vector<GAsyncResultPtr> results = co_await reading;
     QHash<QString, QString> accountOfPath;
-    GError *error = nullptr;
-    std::coroutine_handle<> waiter;
-
-    ~AccountReads() {
-        if (error)
-            g_error_free(error);
-    }
-
-    /// Awaits the last answer.
-    auto done() {
-        struct Awaiter {
-            AccountReads *reads;
-            bool await_ready() const noexcept { return reads->remaining == 0; }
-            void await_suspend(std::coroutine_handle<> handle) noexcept { reads->waiter = handle; }
-            void await_resume() const noexcept {}
-        };
-        return Awaiter{this};
-    }
-};
-
-struct AccountRead {
-    std::shared_ptr<AccountReads> reads;
-    QString path;
-};
-
-void onAttributes(GObject *source, GAsyncResult *result, gpointer data) {
-    const std::unique_ptr<AccountRead> read(static_cast<AccountRead *>(data));
-    AccountReads &reads = *read->reads;
-    GError *error = nullptr;
-    if (GVariant *reply =
-            g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error)) {
+    GError *firstError = nullptr;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        GError *error = nullptr;
+        GVariant *reply = g_dbus_connection_call_finish(connection, results[i].get(), &error);
+        if (!reply) {
+            if (firstError)
+                g_error_free(error);
+            else
+                firstError = error;
+            continue;
+        }
         GVariant *attributes = nullptr;
         g_variant_get(reply, "(v)", &attributes);
         const gchar *account = nullptr;
         if (g_variant_lookup(attributes, "account", "&s", &account))
-            reads.accountOfPath.insert(read->path, QString::fromUtf8(account));
+            accountOfPath.insert(paths[qsizetype(i)], QString::fromUtf8(account));
         g_variant_unref(attributes);
         g_variant_unref(reply);
-    } else if (!reads.error) {
-        reads.error = error;
-    } else {
-        g_error_free(error);
     }
-    if (--reads.remaining == 0 && reads.waiter)
-        std::exchange(reads.waiter, {}).resume();
-}
-
-/// The account attribute of each item path.
-QCoro::Task<std::variant<QHash<QString, QString>, Failure>>
-readAccounts(SecretService *service, QStringList paths, const GioCallGuard &guard) {
-    auto *proxy = G_DBUS_PROXY(service);
-    auto reads = std::make_shared<AccountReads>();
-    reads->remaining = static_cast<int>(paths.size());
-    for (const QString &path : std::as_const(paths)) {
-        const QByteArray pathText = path.toUtf8();
-        g_dbus_connection_call(g_dbus_proxy_get_connection(proxy), g_dbus_proxy_get_name(proxy),
-                               pathText.constData(), "org.freedesktop.DBus.Properties", "Get",
-                               g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"),
-                               G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1,
-                               guard.cancellable(), &onAttributes, new AccountRead{reads, path});
-    }
-    co_await reads->done();
-    if (reads->error)
-        co_return failureFrom(std::exchange(reads->error, nullptr), guard);
+    if (firstError)
+        co_return failureFrom(firstError, guard);
     throwIfAbandoned(guard);
-    co_return std::move(reads->accountOfPath);
+    co_return accountOfPath;
 }
 
-/// Unlocks the item paths, asking the user where the keyring wants to; no time limit applies
-/// while it asks. Yields the paths unlocked, or the failure.
-QCoro::Task<std::variant<QSet<QString>, Failure>>
-unlockPaths(SecretService *service, QStringList paths, GioCallGuard &guard) {
-    PathArray pathArray(paths);
+/// The items of one account: unlocked ones first.
+struct AccountItems {
+    QStringList unlocked;
+    QStringList locked;
+};
+
+/// Searches by service and account for each account, all in flight together.
+QCoro::Task<std::variant<QHash<QString, AccountItems>, Failure>>
+searchEach(SecretService *service, QString serviceName, QStringList accounts,
+           const GioCallGuard &guard) {
+    std::vector<std::unique_ptr<Attributes>> queries;
+    GioCallGroup searching;
+    for (const QString &account : std::as_const(accounts)) {
+        queries.push_back(std::make_unique<Attributes>(serviceName, account));
+        GHashTable *table = queries.back()->table();
+        searching.start([&](GAsyncReadyCallback done, gpointer data) {
+            secret_service_search_for_dbus_paths(service, &kSchema, table, guard.cancellable(),
+                                                 done, data);
+        });
+    }
+    const std::vector<GAsyncResultPtr> results = co_await searching;
+    QHash<QString, AccountItems> items;
+    std::optional<Failure> failure;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        GError *error = nullptr;
+        gchar **unlockedPaths = nullptr;
+        gchar **lockedPaths = nullptr;
+        const bool found = secret_service_search_for_dbus_paths_finish(
+            service, results[i].get(), &unlockedPaths, &lockedPaths, &error);
+        AccountItems item{takePaths(unlockedPaths), takePaths(lockedPaths)};
+        if (!found) {
+            if (failure)
+                g_clear_error(&error);
+            else
+                failure = failureFrom(error, guard);
+            continue;
+        }
+        if (!item.unlocked.isEmpty() || !item.locked.isEmpty())
+            items.insert(accounts[qsizetype(i)], std::move(item));
+    }
+    if (failure)
+        co_return *failure;
+    throwIfAbandoned(guard);
+    co_return items;
+}
+
+using UnlockOutcome = std::variant<QSet<QString>, Failure>;
+
+} // namespace
+
+/// The one unlock the store runs at a time. It runs under a cancellable of its own, tied to no
+/// caller: a caller that gives up stops waiting, while the prompt stays open for the user to
+/// answer. Only quitting cancels it.
+class InFlightUnlock {
+public:
+    InFlightUnlock(SecretService *service, const QStringList &paths)
+        : m_service(SECRET_SERVICE(g_object_ref(service)))
+        , m_asked(paths.cbegin(), paths.cend())
+        , m_paths(paths)
+        , m_cancellable(g_cancellable_new()) {
+        if (auto *app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, &m_context,
+                             [cancellable = m_cancellable] { g_cancellable_cancel(cancellable); });
+        }
+    }
+    ~InFlightUnlock() { g_object_unref(m_cancellable); }
+    InFlightUnlock(const InFlightUnlock &) = delete;
+    InFlightUnlock &operator=(const InFlightUnlock &) = delete;
+
+    static std::shared_ptr<InFlightUnlock> start(SecretService *service, const QStringList &paths) {
+        auto unlock = std::make_shared<InFlightUnlock>(service, paths);
+        secret_service_unlock_dbus_paths(service, unlock->m_paths.get(), unlock->m_cancellable,
+                                         &InFlightUnlock::finished,
+                                         new std::shared_ptr<InFlightUnlock>(unlock));
+        return unlock;
+    }
+
+    bool ended() const { return m_outcome.has_value(); }
+    bool covers(const QStringList &paths) const {
+        return std::all_of(paths.cbegin(), paths.cend(),
+                           [this](const QString &path) { return m_asked.contains(path); });
+    }
+    /// The paths unlocked, or the failure; once ended.
+    const UnlockOutcome &outcome() const { return *m_outcome; }
+
+    /// Called once it ends; the callback must not resume anything on the spot.
+    void whenEnded(void *waiter, std::function<void()> wake) { m_waiters.insert(waiter, wake); }
+    void forget(void *waiter) { m_waiters.remove(waiter); }
+
+private:
+    static void finished(GObject *, GAsyncResult *result, gpointer data) {
+        const std::unique_ptr<std::shared_ptr<InFlightUnlock>> owner(
+            static_cast<std::shared_ptr<InFlightUnlock> *>(data));
+        InFlightUnlock &self = **owner;
+        GError *error = nullptr;
+        gchar **unlocked = nullptr;
+        secret_service_unlock_dbus_paths_finish(self.m_service.get(), result, &unlocked, &error);
+        const QStringList unlockedPaths = takePaths(unlocked);
+        if (error)
+            self.m_outcome = failureOf(error);
+        else
+            self.m_outcome = QSet<QString>(unlockedPaths.cbegin(), unlockedPaths.cend());
+        const auto waiters = std::exchange(self.m_waiters, {});
+        for (const auto &wake : waiters)
+            wake();
+    }
+
+    std::unique_ptr<SecretService, GObjectUnref> m_service;
+    QSet<QString> m_asked;
+    PathArray m_paths;
+    GCancellable *m_cancellable;
+    QObject m_context;
+    std::optional<UnlockOutcome> m_outcome;
+    QHash<void *, std::function<void()>> m_waiters;
+};
+
+namespace {
+
+/// Waits until the unlock ends or the caller gives up, whichever comes first. Resumes from the
+/// event loop, never from inside what ended the wait (a caller's cancellation may be cancelled
+/// from deep inside the code that owns it).
+class UnlockWait {
+public:
+    UnlockWait(std::shared_ptr<InFlightUnlock> unlock, GCancellable *caller)
+        : m_unlock(std::move(unlock))
+        , m_caller(caller) {}
+    ~UnlockWait() {
+        m_unlock->forget(this);
+        if (m_handler)
+            g_cancellable_disconnect(m_caller, m_handler);
+    }
+    UnlockWait(const UnlockWait &) = delete;
+    UnlockWait &operator=(const UnlockWait &) = delete;
+
+    /// The awaitable.
+    auto done() {
+        struct Awaiter {
+            UnlockWait *wait;
+            bool await_ready() const { return wait->ready(); }
+            void await_suspend(std::coroutine_handle<> handle) { wait->suspend(handle); }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{this};
+    }
+
+private:
+    bool ready() const { return m_unlock->ended() || g_cancellable_is_cancelled(m_caller); }
+    void suspend(std::coroutine_handle<> handle) {
+        m_handle = handle;
+        m_unlock->whenEnded(this, [this] { wake(); });
+        m_handler =
+            g_cancellable_connect(m_caller, G_CALLBACK(&UnlockWait::callerGaveUp), this, nullptr);
+    }
+    static void callerGaveUp(GCancellable *, gpointer self) {
+        static_cast<UnlockWait *>(self)->wake();
+    }
+    void wake() {
+        if (std::exchange(m_woken, true))
+            return;
+        QTimer::singleShot(0, &m_context, [handle = m_handle] { handle.resume(); });
+    }
+
+    std::shared_ptr<InFlightUnlock> m_unlock;
+    GCancellable *m_caller;
+    gulong m_handler = 0;
+    std::coroutine_handle<> m_handle;
+    bool m_woken = false;
+    QObject m_context;
+};
+
+/// Unlocks the paths, asking the user where the keyring wants to; no time limit applies while it
+/// asks. One unlock runs at a time: a caller joins the one in flight when it covers its paths,
+/// and otherwise waits for it to end before starting its own. Yields the paths unlocked, or the
+/// failure.
+QCoro::Task<UnlockOutcome> unlockShared(std::shared_ptr<InFlightUnlock> &inFlight,
+                                        SecretService *service, QStringList paths,
+                                        GioCallGuard &guard) {
     guard.pauseTimeLimit();
-    GioCall unlocking([&](GAsyncReadyCallback done, gpointer data) {
-        secret_service_unlock_dbus_paths(service, pathArray.get(), guard.cancellable(), done, data);
-    });
-    const GAsyncResultPtr result = co_await std::move(unlocking);
-    guard.resumeTimeLimit();
-    GError *error = nullptr;
-    gchar **unlocked = nullptr;
-    secret_service_unlock_dbus_paths_finish(service, result.get(), &unlocked, &error);
-    const QStringList unlockedPaths = takePaths(unlocked);
-    if (error)
-        co_return failureFrom(error, guard);
-    throwIfAbandoned(guard);
-    co_return QSet<QString>(unlockedPaths.cbegin(), unlockedPaths.cend());
+    for (;;) {
+        std::shared_ptr<InFlightUnlock> current = inFlight;
+        if (!current || current->ended()) {
+            current = InFlightUnlock::start(service, paths);
+            inFlight = current;
+        }
+        UnlockWait waiting(current, guard.cancellable());
+        co_await waiting.done();
+        throwIfAbandoned(guard);
+        if (current->ended() && current->covers(paths)) {
+            guard.resumeTimeLimit();
+            co_return current->outcome();
+        }
+    }
 }
 
 } // namespace
 
 LibsecretStore::LibsecretStore(std::chrono::milliseconds timeout)
     : m_timeout(timeout) {}
+
+LibsecretStore::~LibsecretStore() = default;
 
 QCoro::Task<int> LibsecretStore::store(QString service, QString account, QString label,
                                        QByteArray secret, CancellationPtr cancellation) {
@@ -340,13 +478,12 @@ QCoro::Task<int> LibsecretStore::store(QString service, QString account, QString
     if (error)
         co_return failureFrom(error, guard).status;
     if (collection && secret_collection_get_locked(collection.get())) {
-        ObjectList objects;
-        objects.append(collection.get());
-        auto unlocking = unlock(secretService, objects.get(), guard);
-        const auto unlocked = co_await std::move(unlocking);
+        const QString collectionPath = objectPath(collection.get());
+        auto unlocking = unlockShared(m_unlocking, secretService, {collectionPath}, guard);
+        const UnlockOutcome unlocked = co_await std::move(unlocking);
         if (const auto *failure = std::get_if<Failure>(&unlocked))
             co_return failure->status;
-        if (std::get<QSet<QString>>(unlocked).isEmpty())
+        if (!std::get<QSet<QString>>(unlocked).contains(collectionPath))
             co_return kLocked.status;
     }
     // Without a default keyring the store creates one and asks the user for its password.
@@ -402,7 +539,7 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
     const bool found = secret_service_search_for_dbus_paths_finish(
         secretService, searched.get(), &unlockedPaths, &lockedPaths, &error);
     const QStringList unlocked = takePaths(unlockedPaths);
-    const QStringList locked = takePaths(lockedPaths);
+    QStringList locked = takePaths(lockedPaths);
     if (!found)
         co_return everyAccount(failureFrom(error, guard));
     throwIfAbandoned(guard);
@@ -424,18 +561,41 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
             if (accounts.contains(account) && !byAccount.contains(account))
                 byAccount.insert(account, path);
         }
+
+        // A locked item may hide its attributes: gnome-keyring shows only their hashes until it
+        // has unlocked a keyring it loaded from disk. A search by account still finds it, so the
+        // accounts left over are asked for one by one, all at once.
+        const bool hidden = std::any_of(locked.cbegin(), locked.cend(), [&](const QString &path) {
+            return !accountOfPath.contains(path);
+        });
+        QStringList unmatched;
+        for (const QString &account : std::as_const(accounts)) {
+            if (!byAccount.contains(account))
+                unmatched.append(account);
+        }
+        if (hidden && !unmatched.isEmpty()) {
+            auto searchingEach = searchEach(secretService, service, unmatched, guard);
+            const auto searchedEach = co_await std::move(searchingEach);
+            if (const auto *failure = std::get_if<Failure>(&searchedEach))
+                co_return everyAccount(*failure);
+            const auto &itemsOf = std::get<QHash<QString, AccountItems>>(searchedEach);
+            for (auto it = itemsOf.cbegin(); it != itemsOf.cend(); ++it) {
+                byAccount.insert(it.key(), (it->unlocked + it->locked).first());
+                locked += it->locked;
+            }
+        }
     }
 
     QStringList lockedWanted;
     for (const QString &path : std::as_const(byAccount)) {
-        if (locked.contains(path))
+        if (locked.contains(path) && !lockedWanted.contains(path))
             lockedWanted.append(path);
     }
     QSet<QString> stillLocked(lockedWanted.cbegin(), lockedWanted.cend());
     std::optional<Failure> unlockFailure;
     if (!lockedWanted.isEmpty()) {
-        auto unlocking = unlockPaths(secretService, lockedWanted, guard);
-        const auto unlockedNow = co_await std::move(unlocking);
+        auto unlocking = unlockShared(m_unlocking, secretService, lockedWanted, guard);
+        const UnlockOutcome unlockedNow = co_await std::move(unlocking);
         if (const auto *failure = std::get_if<Failure>(&unlockedNow))
             unlockFailure = *failure;
         else
@@ -519,18 +679,18 @@ QCoro::Task<int> LibsecretStore::clear(QString service, QString account,
     if (!items->get())
         co_return SecretStatus::itemNotFound;
 
-    ObjectList locked;
+    QStringList locked;
     for (GList *l = items->get(); l; l = l->next) {
         if (secret_item_get_locked(static_cast<SecretItem *>(l->data)))
-            locked.append(l->data);
+            locked.append(objectPath(l->data));
     }
-    if (locked.get()) {
-        auto unlocking = unlock(secretService, locked.get(), guard);
-        const auto unlocked = co_await std::move(unlocking);
+    if (!locked.isEmpty()) {
+        auto unlocking = unlockShared(m_unlocking, secretService, locked, guard);
+        const UnlockOutcome unlocked = co_await std::move(unlocking);
         if (const auto *failure = std::get_if<Failure>(&unlocked))
             co_return failure->status;
-        for (GList *l = locked.get(); l; l = l->next) {
-            if (!std::get<QSet<QString>>(unlocked).contains(objectPath(l->data)))
+        for (const QString &path : std::as_const(locked)) {
+            if (!std::get<QSet<QString>>(unlocked).contains(path))
                 co_return kLocked.status;
         }
     }

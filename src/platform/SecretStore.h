@@ -64,6 +64,8 @@ public:
 
 /// The Secret Service on the session bus (GNOME Keyring, KWallet, KeePassXC) through libsecret.
 /// Talks to the service only, never to libsecret's file backend.
+class InFlightUnlock;
+
 class LibsecretStore : public SecretStore {
 public:
     /// The longest a call may wait for the store: the D-Bus default timeout. An unlock prompt
@@ -71,6 +73,7 @@ public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{25000};
 
     explicit LibsecretStore(std::chrono::milliseconds timeout = kDefaultTimeout);
+    ~LibsecretStore() override;
 
     QCoro::Task<int> store(QString service, QString account, QString label, QByteArray secret,
                            CancellationPtr cancellation) override;
@@ -83,6 +86,8 @@ public:
 
 private:
     std::chrono::milliseconds m_timeout;
+    // An open unlock prompt is shared by every call that needs it, never replaced by another.
+    std::shared_ptr<InFlightUnlock> m_unlocking;
 };
 
 } // namespace quorril
