@@ -66,6 +66,8 @@ std::optional<Failure> unreachable() {
 }
 
 const Failure kLocked{SecretStatus::locked, QStringLiteral("The keyring is locked")};
+const Failure kTimedOut{SecretStatus::timedOut,
+                        QStringLiteral("The keyring did not answer in time")};
 
 int offsetCode(int base, int code) {
     return base + (code >= 0 && code < 1000 ? code : 999);
@@ -103,7 +105,7 @@ Failure failureFrom(GError *error, const GioCallGuard &guard) {
     }
     if (error && guard.timedOut() && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         g_error_free(error);
-        return {SecretStatus::timedOut, QStringLiteral("The keyring did not answer in time")};
+        return kTimedOut;
     }
     return failureOf(error);
 }
@@ -135,7 +137,6 @@ private:
 /// A list of object references, released with it.
 class ObjectList {
 public:
-    ObjectList() = default;
     explicit ObjectList(GList *owned)
         : m_list(owned) {}
     ~ObjectList() { g_list_free_full(m_list, g_object_unref); }
@@ -143,8 +144,6 @@ public:
     ObjectList &operator=(const ObjectList &) = delete;
 
     GList *get() const { return m_list; }
-    GList **out() { return &m_list; }
-    void append(gpointer object) { m_list = g_list_append(m_list, g_object_ref(object)); }
 
 private:
     GList *m_list = nullptr;
@@ -442,6 +441,9 @@ QCoro::Task<UnlockOutcome> unlockShared(std::shared_ptr<InFlightUnlock> &inFligh
         UnlockWait waiting(current, guard.cancellable());
         co_await waiting.done();
         throwIfAbandoned(guard);
+        // The time ran out just before the wait began.
+        if (guard.timedOut())
+            co_return kTimedOut;
         if (current->ended() && current->covers(paths)) {
             guard.resumeTimeLimit();
             co_return current->outcome();

@@ -63,7 +63,9 @@ public:
 };
 
 /// The Secret Service on the session bus (GNOME Keyring, KWallet, KeePassXC) through libsecret.
-/// Talks to the service only, never to libsecret's file backend.
+/// Talks to the service only, never to libsecret's file backend. One unlock prompt at a time: a
+/// call that needs an unlock while a prompt is open waits for that prompt, and a call that gives
+/// up leaves the prompt open for the user and for the calls still waiting.
 class InFlightUnlock;
 
 class LibsecretStore : public SecretStore {

@@ -47,6 +47,13 @@ TokenLookup found(const QString &token) {
     return {TokenLookup::Outcome::found, token, {}};
 }
 
+/// Saves and says so: a test can keep the outcome of a task that returns a value.
+QCoro::Task<bool> save(TokenVault vault, QString token, QString key) {
+    auto saving = vault.saveToken(std::move(token), std::move(key));
+    co_await std::move(saving);
+    co_return true;
+}
+
 const TokenLookup kLocked{
     TokenLookup::Outcome::unavailable, {}, QString::fromLatin1(kKeyringLockedError)};
 
@@ -117,21 +124,29 @@ private Q_SLOTS:
         superseded->cancel();
         TaskOutcome<TokenLookups> second(vault.getTokens(m_keys, Cancellation::create()));
         TaskOutcome<std::optional<QString>> single(vault.getToken(m_keys[1]));
+        // A save waits for the open prompt too, rather than opening one of its own.
+        const QString third = freshKey();
+        TaskOutcome<bool> saving(save(vault, QStringLiteral("ghp_third"), third));
         QVERIFY(first.waitDone());
         QVERIFY(first.error<CancelledError>().has_value());
         QVERIFY(!second.done());
         QVERIFY(!single.done());
+        QVERIFY(!saving.done());
         QVERIFY(m_prompter.waiting());
         QCOMPARE(m_prompter.closedWhileWaiting(), closedBefore);
 
         m_prompter.answer(kKeyringPassword);
         QVERIFY(second.waitDone());
         QVERIFY(single.waitDone());
+        QVERIFY(saving.waitDone());
         QCOMPARE(m_prompter.shown(), shownBefore + 1);
         QVERIFY(!second.failed());
         QCOMPARE(second.value()->value(m_keys[0]), found(QStringLiteral("ghp_first")));
         QCOMPARE(second.value()->value(m_keys[1]), found(QStringLiteral("glpat-second")));
         QCOMPARE(single.value(), std::optional<QString>(QStringLiteral("glpat-second")));
+        QCOMPARE(saving.value(), std::optional<bool>(true));
+        QCOMPARE(runToEnd(vault.getToken(third)),
+                 std::optional<QString>(QStringLiteral("ghp_third")));
     }
 
 private:
