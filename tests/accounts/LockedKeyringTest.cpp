@@ -43,6 +43,54 @@ qint64 secretServiceOwner() {
     return pid;
 }
 
+/// The attribute names of every item of the service, locked ones included, as the Secret
+/// Service shows them.
+QList<QStringList> attributeNamesOfItems() {
+    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    const auto call = [bus](const char *path, const char *interface, const char *method,
+                            GVariant *arguments, const char *replyType) {
+        GError *error = nullptr;
+        GVariant *reply = g_dbus_connection_call_sync(
+            bus, "org.freedesktop.secrets", path, interface, method, arguments,
+            G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+        if (!reply)
+            qFatal("%s failed: %s", method, error->message);
+        return reply;
+    };
+    GVariantBuilder query;
+    g_variant_builder_init(&query, G_VARIANT_TYPE("a{ss}"));
+    g_variant_builder_add(&query, "{ss}", "service", "org.quorril.Quorril");
+    GVariant *found = call("/org/freedesktop/secrets", "org.freedesktop.Secret.Service",
+                           "SearchItems", g_variant_new("(a{ss})", &query), "(aoao)");
+    GVariantIter *unlocked = nullptr;
+    GVariantIter *locked = nullptr;
+    g_variant_get(found, "(aoao)", &unlocked, &locked);
+    QList<QStringList> names;
+    for (GVariantIter *paths : {unlocked, locked}) {
+        const gchar *path = nullptr;
+        while (g_variant_iter_next(paths, "&o", &path)) {
+            GVariant *reply =
+                call(path, "org.freedesktop.DBus.Properties", "Get",
+                     g_variant_new("(ss)", "org.freedesktop.Secret.Item", "Attributes"), "(v)");
+            GVariant *attributes = nullptr;
+            g_variant_get(reply, "(v)", &attributes);
+            QStringList itemNames;
+            GVariantIter iter;
+            const gchar *name = nullptr;
+            g_variant_iter_init(&iter, attributes);
+            while (g_variant_iter_next(&iter, "{&s&s}", &name, nullptr))
+                itemNames.append(QString::fromUtf8(name));
+            names.append(itemNames);
+            g_variant_unref(attributes);
+            g_variant_unref(reply);
+        }
+        g_variant_iter_free(paths);
+    }
+    g_variant_unref(found);
+    g_object_unref(bus);
+    return names;
+}
+
 TokenLookup found(const QString &token) {
     return {TokenLookup::Outcome::found, token, {}};
 }
@@ -72,6 +120,14 @@ private Q_SLOTS:
         runToEnd(vault.saveToken(QStringLiteral("ghp_first"), m_keys[0]));
         runToEnd(vault.saveToken(QStringLiteral("glpat-second"), m_keys[1]));
         restartDaemonLocked();
+        // What makes the search by service blind: no locked item shows its account.
+        const QList<QStringList> names = attributeNamesOfItems();
+        QVERIFY(names.size() >= 2);
+        for (const QStringList &itemNames : names) {
+            QVERIFY2(!itemNames.contains(QStringLiteral("account")),
+                     qPrintable(itemNames.join(u',')));
+            QVERIFY(itemNames.contains(QStringLiteral("gkr:compat:hashed:account")));
+        }
     }
 
     void cleanupTestCase() {
