@@ -10,6 +10,8 @@ packages=(
   # tests: a private D-Bus session with a real keyring, a headless display and tray host
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth trayer xdotool imagemagick
   libbenchmark-dev
+  # tests: Pango reads the waybar lines as waybar does
+  libpango1.0-dev
   # scripts/check-install.sh: validators of the installed files
   desktop-file-utils appstream libxml2-utils groff-base bash-completion
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
