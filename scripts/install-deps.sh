@@ -12,6 +12,8 @@ packages=(
   # tests: a keyring prompter the test answers
   libgcr-3-dev
   libbenchmark-dev
+  # tests: Pango reads the waybar lines as waybar does
+  libpango1.0-dev
   # scripts/check-install.sh: validators of the installed files
   desktop-file-utils appstream libxml2-utils groff-base bash-completion
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes

@@ -23,8 +23,18 @@ ProviderAccount accountToStore(GitProvider provider, const QString &name, const 
 QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QString token,
                                                  bool replacesExisting, const TokenVault &vault,
                                                  const AccountManager &accounts) {
+    const QString key = tokenKey(account.id);
+    // An edit keeps the token it replaces until the record is written: a failed write must not
+    // leave the new token paired with the old server.
+    TokenLookup previous;
+    if (replacesExisting) {
+        auto reading = vault.getTokens({key});
+        previous = (co_await std::move(reading)).value(key);
+        if (previous.outcome == TokenLookup::Outcome::unavailable)
+            co_return QStringLiteral("Failed to save token: ") + previous.error;
+    }
     try {
-        auto saving = vault.saveToken(token, tokenKey(account.id));
+        auto saving = vault.saveToken(token, key);
         co_await std::move(saving);
     } catch (const KeychainError &error) {
         co_return QStringLiteral("Failed to save token: ") + error.description();
@@ -38,11 +48,15 @@ QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QStrin
     } catch (const SettingsWriteError &error) {
         failure = error.description();
     }
-    // A new account's token would be left in the keyring with nothing pointing to it.
-    if (failure && !replacesExisting) {
+    if (failure) {
         try {
-            auto deleting = vault.deleteToken(tokenKey(account.id));
-            co_await std::move(deleting);
+            if (previous.outcome == TokenLookup::Outcome::found) {
+                auto restoring = vault.saveToken(previous.token, key);
+                co_await std::move(restoring);
+            } else {
+                auto deleting = vault.deleteToken(key);
+                co_await std::move(deleting);
+            }
         } catch (const std::exception &) {
             // The vault has logged it; the settings failure is what the user must see.
         }

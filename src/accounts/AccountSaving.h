@@ -25,8 +25,9 @@ ProviderAccount accountToStore(GitProvider provider, const QString &name, const 
 
 /// Stores the token, then adds the record (or replaces the one with its id). The token goes
 /// first so that a record never exists without its token. Yields the message to show when the
-/// token cannot be stored; the record list is then left untouched. The vault and the account
-/// store must outlive the call.
+/// token or the record cannot be stored; the record list and the keyring are then left as they
+/// were (an edit gets its previous token back). The vault and the account store must outlive the
+/// call.
 QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QString token,
                                                  bool replacesExisting, const TokenVault &vault,
                                                  const AccountManager &accounts);

@@ -23,6 +23,12 @@ bool DBusFace::registerObject() {
     return m_registered;
 }
 
+void DBusFace::unregisterObject() {
+    if (m_registered)
+        m_bus.unregisterObject(QString::fromLatin1(kDBusObjectPath));
+    m_registered = false;
+}
+
 void DBusFace::publish(const FaceValues &values) {
     const QStringList changed = changedFaceProperties(m_values, values);
     m_values = values;

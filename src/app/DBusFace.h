@@ -23,6 +23,8 @@ public:
 
     /// Exports the object; false when the bus refuses it.
     bool registerObject();
+    /// Withdraws the object, when this process does not get the name after all.
+    void unregisterObject();
     const FaceValues &values() const { return m_values; }
     /// Stores the values and announces the properties that changed, if any.
     void publish(const FaceValues &values);

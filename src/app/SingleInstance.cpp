@@ -11,17 +11,18 @@ namespace quorril {
 InstanceClaimResult claimSingleInstance(QDBusConnection bus, DBusFace &face, int timeoutMs) {
     if (!bus.isConnected())
         return {InstanceClaim::unavailable, bus.lastError().message()};
+    // The object is there before the name: whoever sees the name owned can call it at once.
+    if (!face.registerObject())
+        return {InstanceClaim::unavailable, bus.lastError().message()};
     const QString name = QString::fromLatin1(kDBusServiceName);
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return {InstanceClaim::claimed, {}};
+    face.unregisterObject();
     if (!reply.isValid())
         return {InstanceClaim::unavailable, reply.error().message()};
-    if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
-        if (!face.registerObject())
-            return {InstanceClaim::unavailable, bus.lastError().message()};
-        return {InstanceClaim::claimed, {}};
-    }
 
     const QDBusMessage call = QDBusMessage::createMethodCall(
         name, QString::fromLatin1(kDBusObjectPath), QString::fromLatin1(kDBusInterface),

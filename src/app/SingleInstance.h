@@ -28,8 +28,9 @@ struct InstanceClaimResult {
     QString reason;
 };
 
-/// Claims the application's bus name for this process and exports `face`; when the name is
-/// taken, asks its owner to show its window, waiting at most `timeoutMs` for the answer.
+/// Exports `face`, then claims the application's bus name for this process; when the name is
+/// taken, withdraws the face and asks the name's owner to show its window, waiting at most
+/// `timeoutMs` for the answer.
 InstanceClaimResult claimSingleInstance(QDBusConnection bus, DBusFace &face, int timeoutMs = 2000);
 
 /// Tells the user or the log how the claim went; yields the exit status when this process must

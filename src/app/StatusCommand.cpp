@@ -65,8 +65,16 @@ public:
                 });
         m_bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
                       SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        // libdbus reports the end of the connection as this local signal.
+        m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                      QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                      this, SIGNAL(busLost()));
         fetch();
     }
+
+Q_SIGNALS:
+    /// The session bus went away: nothing will change any more.
+    void busLost();
 
 private Q_SLOTS:
     void propertiesChanged(const QString &interface, const QVariantMap &changed,
@@ -132,9 +140,11 @@ QCoro::Task<int> runStatusCommand(QStringList args, CommandLineContext ctx) {
             co_return kExitFailure;
         }
         StatusFollower follower(bus, format, *ctx.out);
-        // Runs until the process is interrupted.
-        co_await qCoro(&follower, &QObject::destroyed);
-        co_return kExitSuccess;
+        // Runs until the process is interrupted or the session ends with the bus.
+        co_await qCoro(&follower, &StatusFollower::busLost);
+        *ctx.err << "quorril: lost the connection to the session bus\n";
+        ctx.err->flush();
+        co_return kExitFailure;
     }
 
     const QDBusMessage reply =

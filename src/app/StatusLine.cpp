@@ -32,6 +32,16 @@ QString waybarClass(const StatusSnapshot &s) {
     return QStringLiteral("ok");
 }
 
+/// The text on one line: every line break and other control character becomes a space.
+QString oneLine(QString text) {
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
 StatusSnapshot withFaceProperties(StatusSnapshot s, const QVariantMap &properties) {
@@ -50,9 +60,9 @@ StatusSnapshot withFaceProperties(StatusSnapshot s, const QVariantMap &propertie
 }
 
 QString plainStatus(const StatusSnapshot &s) {
-    QString out = shownSummary(s) + u'\n';
+    QString out = oneLine(shownSummary(s)) + u'\n';
     if (s.running && !s.error.isEmpty())
-        out += s.error + u'\n';
+        out += oneLine(s.error) + u'\n';
     return out;
 }
 
@@ -69,15 +79,20 @@ QByteArray jsonStatus(const StatusSnapshot &s) {
 }
 
 QByteArray waybarStatus(const StatusSnapshot &s) {
+    // waybar reads text and tooltip as Pango markup, where the entities of HTML's escape read
+    // back as the text; each tooltip line is one line of ours.
     QStringList tooltip{shownSummary(s)};
     if (s.running && !s.error.isEmpty())
         tooltip << s.error;
     const QJsonArray prs = pullRequestArray(s);
     for (qsizetype i = 0; i < prs.size() && i < kTooltipTitles; ++i)
         tooltip << prs[i][QStringLiteral("title")].toString();
+    for (QString &line : tooltip)
+        line = oneLine(line).toHtmlEscaped();
     const QString state = waybarClass(s);
+    const QString text = s.running && s.count > 0 ? QString::number(s.count) : QString();
     const QJsonObject object{
-        {QStringLiteral("text"), s.running && s.count > 0 ? QString::number(s.count) : QString()},
+        {QStringLiteral("text"), text.toHtmlEscaped()},
         {QStringLiteral("alt"), state},
         {QStringLiteral("class"), state},
         {QStringLiteral("tooltip"), tooltip.join(u'\n')},

@@ -23,14 +23,16 @@ struct StatusSnapshot {
 /// names it does not carry keep their value.
 StatusSnapshot withFaceProperties(StatusSnapshot snapshot, const QVariantMap &properties);
 
-/// The summary line, then the error line when there is an error.
+/// The summary line, then the error line when there is an error; line breaks inside either
+/// become spaces.
 QString plainStatus(const StatusSnapshot &snapshot);
 
 /// {"count","refreshing","summary","error","pullRequests"} on one line.
 QByteArray jsonStatus(const StatusSnapshot &snapshot);
 
 /// One line of waybar's custom-module JSON: the count as text, ok/refreshing/error/none as
-/// alt and class, the summary, the error and up to ten titles as tooltip.
+/// alt and class, the summary, the error and up to ten titles as tooltip, one line each. Text and
+/// tooltip are Pango markup, as waybar reads them.
 QByteArray waybarStatus(const StatusSnapshot &snapshot);
 
 } // namespace quorril

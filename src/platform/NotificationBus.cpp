@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "platform/Log.h"
 
+#include <QDBusArgument>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
@@ -19,6 +20,16 @@ QDBusMessage busCall(const QString &method) {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
                                           QStringLiteral("/org/freedesktop/DBus"),
                                           QStringLiteral("org.freedesktop.DBus"), method);
+}
+
+/// The image-data hint, (iiibiiay): width, height, row stride, alpha, bits per sample,
+/// channels, pixels.
+QVariant imageDataHint(const NotificationImage &image) {
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << image.width << image.height << image.rowStride << true << 8 << 4 << image.rgba;
+    argument.endStructure();
+    return QVariant::fromValue(argument);
 }
 
 } // namespace
@@ -117,8 +128,10 @@ void NotificationBus::ownerChanged() {
 void NotificationBus::send(const DesktopNotification &notification,
                            std::function<void(uint)> sent) {
     const QString applicationId = QString::fromLatin1(kApplicationId);
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId},
-                            {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
+    QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId},
+                      {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
+    if (!notification.image.isNull())
+        hints.insert(QStringLiteral("image-data"), imageDataHint(notification.image));
     QDBusMessage message =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     message << QStringLiteral("Quorril") << notification.replacesId << applicationId

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
@@ -11,6 +12,17 @@
 
 namespace quorril {
 
+/// Pixels as the notification protocol's image-data hint carries them: rows of 8-bit RGBA,
+/// not premultiplied, `rowStride` bytes apart.
+struct NotificationImage {
+    int width = 0;
+    int height = 0;
+    int rowStride = 0;
+    QByteArray rgba;
+
+    bool isNull() const { return width <= 0 || height <= 0; }
+};
+
 /// One notification as the freedesktop notification protocol carries it.
 struct DesktopNotification {
     QString summary;
@@ -19,6 +31,9 @@ struct DesktopNotification {
     QStringList actions;
     /// An earlier notification of ours that this one replaces; 0 for none.
     uint replacesId = 0;
+    /// Sent as pixels besides the icon name, for servers that do not look names up in the
+    /// icon theme; none when null.
+    NotificationImage image;
 };
 
 /// A small client of org.freedesktop.Notifications: asks each server for its capabilities

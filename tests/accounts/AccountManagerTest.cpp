@@ -4,6 +4,7 @@
 #include "accounts/AccountSaving.h"
 #include "state/Preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,40 @@ private Q_SLOTS:
         QCOMPARE(runToEnd(m_vault->getToken(tokenKey(work.id))), std::nullopt);
 
         QVERIFY_THROWS_EXCEPTION(SettingsWriteError, manager.saveAccounts({work}));
+    }
+
+    void aFailedWriteOfAnEditPutsTheTokenBack_data() {
+        QTest::addColumn<std::optional<QString>>("previousToken");
+        QTest::newRow("the token it replaced comes back") << std::optional(u"old-token"_qs);
+        QTest::newRow("an account that had no token is left without one")
+            << std::optional<QString>();
+    }
+    void aFailedWriteOfAnEditPutsTheTokenBack() {
+        QFETCH(std::optional<QString>, previousToken);
+        const QString folder = m_dir->filePath(QStringLiteral("settings"));
+        QVERIFY(QDir().mkpath(folder));
+        auto prefs = std::make_shared<Preferences>(folder + QStringLiteral("/quorril.conf"));
+        const AccountManager manager(prefs, m_vault);
+        const ProviderAccount work = makeAccount(u"Work"_qs);
+        manager.addAccount(work);
+        if (previousToken)
+            runToEnd(m_vault->saveToken(*previousToken, tokenKey(work.id)));
+
+        // The settings finish their deferred sync; then the folder turns into a file: what was
+        // read stays readable, nothing can be written.
+        QCoreApplication::processEvents();
+        QVERIFY(QDir().rename(folder, m_dir->filePath(QStringLiteral("moved"))));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        ProviderAccount moved = work;
+        moved.baseURL = u"https://git.example.org/api/v3"_qs;
+        const std::optional<QString> failure =
+            runToEnd(storeAccount(moved, QStringLiteral("new-token"), true, *m_vault, manager));
+        QCOMPARE(failure.value_or(u"no failure"_qs), prefs->writeFailureMessage());
+        QCOMPARE(manager.loadAccounts(), QList<ProviderAccount>{work});
+        QCOMPARE(runToEnd(m_vault->getToken(tokenKey(work.id))), previousToken);
     }
 
     void anEmptyStoreLoadsEmptyAndAddStoresOneAccount() {

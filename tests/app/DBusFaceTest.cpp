@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const QString kBinary = QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril");
@@ -75,6 +77,27 @@ public Q_SLOTS:
     }
 };
 
+/// Calls the new owner of the name the moment the bus announces it, as a second start does.
+class FirstCaller : public QObject {
+    Q_OBJECT
+public:
+    explicit FirstCaller(QDBusConnection bus)
+        : m_bus(std::move(bus)) {}
+    std::optional<QDBusPendingCall> call;
+
+public Q_SLOTS:
+    void nameOwnerChanged(const QString &name, const QString &, const QString &newOwner) {
+        if (name != kName || newOwner.isEmpty() || call)
+            return;
+        QDBusMessage get = QDBusMessage::createMethodCall(newOwner, kPath, kProperties, "Get");
+        get << kInterface << QStringLiteral("Count");
+        call = m_bus.asyncCall(get);
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
 class DBusFaceTest : public QObject {
     Q_OBJECT
 
@@ -93,10 +116,18 @@ class DBusFaceTest : public QObject {
     bool isRunning() { return m_bus.interface()->isServiceRegistered(kName); }
 
     void startApp() {
+        FirstCaller first(m_bus);
+        QVERIFY(m_bus.connect("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "NameOwnerChanged", &first,
+                              SLOT(nameOwnerChanged(QString, QString, QString))));
         m_app.setProcessEnvironment(environment());
         m_app.start(kBinary, {"-mockData"});
         QVERIFY(m_app.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(isRunning(), 20'000);
+        // The object is exported before the name is taken, so even the first call finds it.
+        QTRY_VERIFY_WITH_TIMEOUT(first.call && first.call->isFinished(), 20'000);
+        QVERIFY2(first.call->reply().type() == QDBusMessage::ReplyMessage,
+                 qPrintable(first.call->error().message()));
     }
 
     void stopApp() {

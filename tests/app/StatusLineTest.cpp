@@ -1,6 +1,11 @@
 #include "app/StatusLine.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <pango/pango.h>
 
 using namespace quorril;
 
@@ -16,6 +21,27 @@ QString titles(int count) {
 StatusSnapshot running(uint count, bool refreshing, const QString &summary, const QString &error,
                        const QString &pullRequests) {
     return StatusSnapshot{true, count, refreshing, summary, error, pullRequests};
+}
+
+/// The text that Pango draws for the markup, or none when it is not valid markup.
+std::optional<QString> pangoText(const QString &markup) {
+    char *text = nullptr;
+    GError *error = nullptr;
+    const QByteArray bytes = markup.toUtf8();
+    if (!pango_parse_markup(bytes.constData(), int(bytes.size()), 0, nullptr, &text, nullptr,
+                            &error)) {
+        g_error_free(error);
+        return std::nullopt;
+    }
+    const QString parsed = QString::fromUtf8(text);
+    g_free(text);
+    return parsed;
+}
+
+QString pullRequestWithTitle(const QString &title) {
+    const QJsonObject record{{QStringLiteral("id"), QStringLiteral("1")},
+                             {QStringLiteral("title"), title}};
+    return QString::fromUtf8(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -68,6 +94,53 @@ private Q_SLOTS:
         QFETCH(StatusSnapshot, snapshot);
         QFETCH(QByteArray, line);
         QCOMPARE(waybarStatus(snapshot), line);
+    }
+
+    void anyTitleStaysTextOnItsOwnLine_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an ampersand") << QStringLiteral("Fix A & B") << QStringLiteral("Fix A & B");
+        QTest::newRow("tags are not drawn as markup")
+            << QStringLiteral("Use <b>bold</b> & <span foreground='red'>red</span>")
+            << QStringLiteral("Use <b>bold</b> & <span foreground='red'>red</span>");
+        QTest::newRow("a lone angle bracket")
+            << QStringLiteral("a < b > c") << QStringLiteral("a < b > c");
+        QTest::newRow("entities stay as typed")
+            << QStringLiteral("&amp; &lt; &#39; &quot; &bogus;")
+            << QStringLiteral("&amp; &lt; &#39; &quot; &bogus;");
+        QTest::newRow("quotes") << QStringLiteral(R"(Say "hi" 'there')")
+                                << QStringLiteral(R"(Say "hi" 'there')");
+        QTest::newRow("line breaks of every kind become spaces")
+            << QStringLiteral("one\ntwo\r\nthree\u2028four\u2029five\u0085six\tseven")
+            << QStringLiteral("one two  three four five six seven");
+        QTest::newRow("right-to-left marks pass through")
+            << QStringLiteral("\u200F\u05E2\u05D1\u05E8\u05D9\u05EA\u202E & more")
+            << QStringLiteral("\u200F\u05E2\u05D1\u05E8\u05D9\u05EA\u202E & more");
+        const QString huge = QString(10'000, u'x').replace(5'000, 3, QStringLiteral("&<\n"));
+        QTest::newRow("ten thousand characters") << huge << QString(huge).replace(u'\n', u' ');
+    }
+    void anyTitleStaysTextOnItsOwnLine() {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        const StatusSnapshot snapshot = running(1, false, "1 pull requests awaiting review", title,
+                                                pullRequestWithTitle(title));
+
+        const QByteArray waybar = waybarStatus(snapshot);
+        QCOMPARE(waybar.count('\n'), 1);
+        QVERIFY(waybar.endsWith('\n'));
+        const QJsonObject object = QJsonDocument::fromJson(waybar).object();
+        QCOMPARE(pangoText(object["text"].toString()), std::optional(QStringLiteral("1")));
+        // The summary, the error, then the title: one tooltip line each, read back as written.
+        QCOMPARE(pangoText(object["tooltip"].toString()),
+                 std::optional(u"1 pull requests awaiting review\n"_qs + shown + u'\n' + shown));
+
+        const QString plain = plainStatus(snapshot);
+        QCOMPARE(plain, u"1 pull requests awaiting review\n"_qs + shown + u'\n');
+
+        // JSON is for programs: it keeps the text exactly.
+        const QJsonObject json = QJsonDocument::fromJson(jsonStatus(snapshot)).object();
+        QCOMPARE(json["error"].toString(), title);
+        QCOMPARE(json["pullRequests"][0]["title"].toString(), title);
     }
 
     void plainAndJsonForms() {

@@ -6,8 +6,11 @@
 #include "platform/NotificationBus.h"
 #include "views/notifications/ReviewNotificationContent.h"
 
+#include <QColor>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(call.summary, QStringLiteral("Fix <login> & logout"));
         QCOMPARE(call.body, QStringLiteral("team/web #42 \u00B7 by octocat"));
         QCOMPARE(call.actions, (QStringList{"default", "Open"}));
-        QCOMPARE(call.hints.keys(), (QStringList{"desktop-entry", "urgency"}));
+        QCOMPARE(call.hints.keys(), (QStringList{"desktop-entry", "image-data", "urgency"}));
         QCOMPARE(call.hints.value("desktop-entry"),
                  QVariant(QStringLiteral("org.quorril.Quorril")));
         QCOMPARE(call.hints.value("urgency").typeId(), int(QMetaType::UChar));
@@ -125,6 +128,46 @@ private Q_SLOTS:
                      QStringList{"Sent notification for 1 new review request(s)"});
         for (const LogRecord &r : log->records)
             QVERIFY2(!r.text.contains(u"https://"), qPrintable(r.text));
+    }
+
+    void everyNotificationCarriesTheIconAsPixels() {
+        FakeNotificationServer server({"actions", "body"});
+        QVERIFY(server.start());
+        auto notifier = makeNotifier();
+        notifier->notify(prs(1));
+        notifier->notify(prs(4));
+        QTRY_COMPARE(server.calls.size(), 2);
+        for (const NotifyCall &call : std::as_const(server.calls)) {
+            const QDBusArgument hint = call.hints.value("image-data").value<QDBusArgument>();
+            QCOMPARE(hint.currentSignature(), QStringLiteral("(iiibiiay)"));
+            int width = 0, height = 0, rowStride = 0, bitsPerSample = 0, channels = 0;
+            bool hasAlpha = false;
+            QByteArray pixels;
+            hint.beginStructure();
+            hint >> width >> height >> rowStride >> hasAlpha >> bitsPerSample >> channels >> pixels;
+            hint.endStructure();
+            QCOMPARE(width, 48);
+            QCOMPARE(height, 48);
+            QVERIFY(hasAlpha);
+            QCOMPARE(bitsPerSample, 8);
+            QCOMPARE(channels, 4);
+            QVERIFY(rowStride >= width * channels);
+            // What a server builds from the hint: the rows, and the last without its padding.
+            QCOMPARE(pixels.size(), rowStride * (height - 1) + width * channels);
+            const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), width, height,
+                               rowStride, QImage::Format_RGBA8888);
+            int opaque = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x)
+                    opaque += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+            }
+            // The icon's tile, in its colours and channel order, with clear rounded corners.
+            QVERIFY2(opaque > width * height / 2, qPrintable(QString::number(opaque)));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            const QRgb tile = image.pixel(24, 7);
+            QCOMPARE(qAlpha(tile), 255);
+            QVERIFY2(qBlue(tile) > 200 && qRed(tile) < 100, qPrintable(QColor(tile).name()));
+        }
     }
 
     void serverCapabilitiesShapeWhatIsSent_data() {
@@ -272,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ReviewNotifierTest)
+QTEST_MAIN(ReviewNotifierTest)
 #include "ReviewNotifierTest.moc"

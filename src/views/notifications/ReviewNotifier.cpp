@@ -2,20 +2,38 @@
 
 #include "platform/Log.h"
 #include "platform/NotificationBus.h"
+#include "views/ApplicationIcon.h"
 #include "views/notifications/ReviewNotificationContent.h"
+
+#include <QImage>
+#include <QPixmap>
 
 namespace quorril {
 
 namespace {
 
 const QString kDefaultAction = QStringLiteral("default");
+constexpr int kImageSize = 48;
+
+/// Quorril's icon as pixels: not every server finds an icon by its name.
+NotificationImage applicationImage() {
+    const QImage image = applicationIcon()
+                             .pixmap(QSize(kImageSize, kImageSize), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGBA8888);
+    if (image.isNull())
+        return {};
+    return {image.width(), image.height(), int(image.bytesPerLine()),
+            QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())};
+}
 
 } // namespace
 
 ReviewNotifier::ReviewNotifier(QDBusConnection connection, UrlOpener opener, QObject *parent)
     : QObject(parent)
     , m_bus(new NotificationBus(std::move(connection), this))
-    , m_opener(std::move(opener)) {
+    , m_opener(std::move(opener))
+    , m_image(applicationImage()) {
     connect(m_bus, &NotificationBus::actionInvoked, this, &ReviewNotifier::invoke);
     connect(m_bus, &NotificationBus::notificationClosed, this, &ReviewNotifier::forget);
     connect(m_bus, &NotificationBus::serverChanged, this, [this] {
@@ -33,7 +51,7 @@ void ReviewNotifier::notify(const QList<PullRequest> &newRequests) {
         for (const ReviewNotificationContent &content :
              reviewNotificationContents(newRequests, capabilities)) {
             const bool summary = !content.pullRequest.has_value();
-            DesktopNotification notification{content.summary, content.body, {}, 0};
+            DesktopNotification notification{content.summary, content.body, {}, 0, m_image};
             if (content.hasDefaultAction)
                 notification.actions = {kDefaultAction, QStringLiteral("Open")};
             if (summary)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PullRequest.h"
+#include "platform/NotificationBus.h"
 #include "views/menubar/PullRequestActions.h"
 
 #include <QDBusConnection>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace quorril {
-
-class NotificationBus;
 
 /// Shows desktop notifications of new review requests and carries out their default action:
 /// open the pull request, or for a summary ask for the list window. A later summary replaces
@@ -34,6 +33,7 @@ private:
 
     NotificationBus *m_bus;
     UrlOpener m_opener;
+    NotificationImage m_image;
     /// What each shown notification's action does: a pull request to open, or none for the list.
     QHash<uint, std::optional<PullRequest>> m_targets;
     uint m_summaryId = 0;
