@@ -19,6 +19,9 @@ struct RefreshState {
     std::optional<QString> lastError;
     QMap<QUuid, QString> accountErrors;
     QMap<QUuid, QDateTime> accountLastFetch;
+    /// Entries kept from an account whose latest refresh failed, by web address: when that
+    /// account last fetched successfully.
+    QMap<QString, QDateTime> notUpdatedSince;
 
     bool operator==(const RefreshState &) const = default;
 };
