@@ -90,35 +90,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("merged");
 
         QTest::newRow("accounts follow the list order, not the order of their results")
-            << "B A" << "A:x@1 B:y@1" << "A B" << "y(B) x(A)";
+            << "B A"
+            << "A:x@1 B:y@1"
+            << "A B"
+            << "y(B) x(A)";
         QTest::newRow("a pull request through two accounts is listed once, for the first")
-            << "A B" << "A:x,y@1 B:x,z@1" << "A B" << "x(A) y(A) z(B)";
-        QTest::newRow("the same account added twice lists everything once")
-            << "A B" << "A:x,y@1 B:x,y@1" << "A B" << "x(A) y(A)";
+            << "A B"
+            << "A:x,y@1 B:x,z@1"
+            << "A B"
+            << "x(A) y(A) z(B)";
+        QTest::newRow("the same account added twice lists everything once") << "A B"
+                                                                            << "A:x,y@1 B:x,y@1"
+                                                                            << "A B"
+                                                                            << "x(A) y(A)";
         QTest::newRow("a failed account's entries stay, marked with when they were fetched")
-            << "A B" << "A:x@3 B:y@7" << "B" << "y(B) x(A)@3";
+            << "A B"
+            << "A:x@3 B:y@7"
+            << "B"
+            << "y(B) x(A)@3";
         QTest::newRow("a fresh copy wins over the kept copy of an earlier account")
-            << "A B" << "A:x,y@3 B:x@7" << "B" << "x(B) y(A)@3";
-        QTest::newRow("two failed accounts keep their own times")
-            << "A B" << "A:x@3 B:x,y@5" << "" << "x(A)@3 y(B)@5";
-        QTest::newRow("an account without a result yet contributes nothing")
-            << "A B" << "B:y@1" << "B" << "y(B)";
-        QTest::newRow("entries without a web address are never merged")
-            << "A B" << "A:-@1 B:-@1" << "A" << "-(A) -(B)";
-        QTest::newRow("an address listed twice by one account is listed once")
-            << "A" << "A:x,x,y@1" << "A" << "x(A) y(A)";
-        QTest::newRow("an account listed twice under one id counts once")
-            << "A A" << "A:x@1" << "" << "x(A)@1";
-        QTest::newRow("a result kept for an account not enabled is left out")
-            << "A" << "A:x@1 B:y@1" << "A" << "x(A)";
+            << "A B"
+            << "A:x,y@3 B:x@7"
+            << "B"
+            << "x(B) y(A)@3";
+        QTest::newRow("two failed accounts keep their own times") << "A B"
+                                                                  << "A:x@3 B:x,y@5"
+                                                                  << ""
+                                                                  << "x(A)@3 y(B)@5";
+        QTest::newRow("an account without a result yet contributes nothing") << "A B"
+                                                                             << "B:y@1"
+                                                                             << "B"
+                                                                             << "y(B)";
+        QTest::newRow("entries without a web address are never merged") << "A B"
+                                                                        << "A:-@1 B:-@1"
+                                                                        << "A"
+                                                                        << "-(A) -(B)";
+        QTest::newRow("an address listed twice by one account is listed once") << "A"
+                                                                               << "A:x,x,y@1"
+                                                                               << "A"
+                                                                               << "x(A) y(A)";
+        QTest::newRow("an account listed twice under one id counts once") << "A A"
+                                                                          << "A:x@1"
+                                                                          << ""
+                                                                          << "x(A)@1";
+        QTest::newRow("a result kept for an account not enabled is left out") << "A"
+                                                                              << "A:x@1 B:y@1"
+                                                                              << "A"
+                                                                              << "x(A)";
     }
     void merge() {
         QFETCH(QString, enabled);
         QFETCH(QString, kept);
         QFETCH(QString, fresh);
         QFETCH(QString, merged);
-        QCOMPARE(mergedText(mergeResults(accounts(enabled), parseKept(kept), ids(fresh))),
-                 merged);
+        QCOMPARE(mergedText(mergeResults(accounts(enabled), parseKept(kept), ids(fresh))), merged);
     }
 
     void keep_data() {
@@ -126,12 +151,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("remains");
 
-        QTest::newRow("an unchanged account keeps its result") << "A:x@1 B:y@2" << "" << "A:x@1 B:y@2";
-        QTest::newRow("a removed account loses it") << "A:x@1 B:y@2" << "remove B" << "A:x@1";
-        QTest::newRow("a disabled account loses it") << "A:x@1 B:y@2" << "disable B" << "A:x@1";
-        QTest::newRow("a renamed account loses it") << "A:x@1 B:y@2" << "rename B" << "A:x@1";
-        QTest::newRow("an account moved to another server loses it")
-            << "A:x@1 B:y@2" << "move B" << "A:x@1";
+        QTest::newRow("an unchanged account keeps its result") << "A:x@1 B:y@2"
+                                                               << ""
+                                                               << "A:x@1 B:y@2";
+        QTest::newRow("a removed account loses it") << "A:x@1 B:y@2"
+                                                    << "remove B"
+                                                    << "A:x@1";
+        QTest::newRow("a disabled account loses it") << "A:x@1 B:y@2"
+                                                     << "disable B"
+                                                     << "A:x@1";
+        QTest::newRow("a renamed account loses it") << "A:x@1 B:y@2"
+                                                    << "rename B"
+                                                    << "A:x@1";
+        QTest::newRow("an account moved to another server loses it") << "A:x@1 B:y@2"
+                                                                     << "move B"
+                                                                     << "A:x@1";
     }
     void keep() {
         QFETCH(QString, kept);
