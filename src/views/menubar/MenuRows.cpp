@@ -86,8 +86,9 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
 
 QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
     const RefreshState &state = in.refreshState;
-    const ListAreaInputs area{!state.prs.isEmpty(), state.isRefreshing, state.lastError.has_value(),
-                              !in.isConnected, in.hasEnabledAccounts};
+    const ListAreaInputs area{!state.prs.isEmpty(),        state.isRefreshing,
+                              state.lastError.has_value(), !in.isConnected,
+                              in.hasEnabledAccounts,       in.accountErrorSummary.has_value()};
     QList<MenuRow> rows;
     switch (chooseListArea(area)) {
     case ListArea::list:
@@ -103,6 +104,8 @@ QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
                 entry.pullRequest = pr;
                 entry.showRepoName = group.name.isEmpty();
                 entry.text = entryTitle(pr, entry.showRepoName);
+                if (!pr.htmlURL().isEmpty())
+                    entry.notUpdatedSince = state.notUpdatedSince.value(pr.htmlURL());
                 rows << entry;
             }
         }
