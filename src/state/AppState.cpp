@@ -37,6 +37,17 @@ QSet<QUuid> enabledIds(const QList<ProviderAccount> &accounts) {
     return ids;
 }
 
+/// What the error view names: the enabled accounts whose error has a text.
+QStringList failedAccountLabels(const QList<ProviderAccount> &accounts,
+                                const QMap<QUuid, QString> &errors) {
+    QStringList labels;
+    for (const ProviderAccount &account : accounts) {
+        if (account.isEnabled && !errors.value(account.id).isEmpty())
+            labels << accountLabel(account);
+    }
+    return labels;
+}
+
 bool isCancellation(const std::exception &error) {
     // By type only: a server's message may well contain the word.
     return dynamic_cast<const CancelledError *>(&error) != nullptr;
@@ -339,6 +350,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     next.groupedPRs = groupsFor(sorted);
     next.prs = sorted;
     next.notUpdatedSince = std::move(merged.notUpdatedSince);
+    next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);
     next.isRefreshing = false;
     setRefreshState(std::move(next));
     refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
@@ -387,6 +399,7 @@ void AppState::reloadAccounts() {
     };
     next.accountErrors.removeIf(isStale);
     next.accountLastFetch.removeIf(isStale);
+    next.failedAccounts = failedAccountLabels(m_accounts, next.accountErrors);
     setRefreshState(std::move(next));
     m_kept = keptForAccounts(m_kept, m_accounts);
 

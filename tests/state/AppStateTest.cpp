@@ -606,6 +606,8 @@ private Q_SLOTS:
         QCOMPARE(ids(kept.prs), (QStringList{"b", "a"}));
         QCOMPARE(ids(kept.groupedPRs.value(0).pullRequests), (QStringList{"b", "a"}));
         QCOMPARE(kept.accountErrors.contains(work.id), failure != "cancelled");
+        QCOMPARE(kept.failedAccounts,
+                 failure == "cancelled" ? QStringList{} : QStringList{"Work (GitLab)"});
         QCOMPARE(kept.notUpdatedSince,
                  (QMap<QString, QDateTime>{{a.htmlURL(), fetchedAt}, {b.htmlURL(), fetchedAt}}));
 
@@ -617,6 +619,7 @@ private Q_SLOTS:
         QCOMPARE(ids(state.refreshState().prs), QStringList{"c"});
         QVERIFY(state.refreshState().notUpdatedSince.isEmpty());
         QVERIFY(state.refreshState().accountErrors.isEmpty());
+        QVERIFY(state.refreshState().failedAccounts.isEmpty());
     }
 
     void keptEntriesGoWithTheirAccount_data() {
@@ -647,7 +650,10 @@ private Q_SLOTS:
             m_stored[0].baseURL = QStringLiteral("https://git.example.net/api/v4");
         else
             m_stored[0].name = QStringLiteral("Office");
+        QCOMPARE(state.refreshState().failedAccounts, QStringList{"Work (GitLab)"});
         state.reloadAccounts();
+        if (change == "removed" || change == "disabled")
+            QVERIFY(state.refreshState().failedAccounts.isEmpty());
         m_clock->advance(0);
         QCOMPARE(ids(state.refreshState().prs), QStringList{"h"});
         QVERIFY(state.refreshState().notUpdatedSince.isEmpty());

@@ -149,10 +149,14 @@ private Q_SLOTS:
                            "[d] Your token is invalid or expired. Please update it.",
                            "[e] Update Token", "[e] Retry", "---"} +
                    kCommands;
-        QTest::newRow("only account errors: the summary, and nothing says all is caught up")
-            << MenuContentInputs{empty, true, QStringLiteral("3 accounts have errors"), true}
+        RefreshState threeFailed;
+        threeFailed.failedAccounts = QStringList{"Work (GitHub)", "Home (GitLab)", "Forge (Gitea)"};
+        QTest::newRow("only account errors: which failed, and nothing says all is caught up")
+            << MenuContentInputs{threeFailed, true, QStringLiteral("3 accounts have errors"), true}
             << QStringList{"[d] Unable to load pull requests",
-                           "[d] Something went wrong. Please try again.", "[e] Retry", "---"} +
+                           "[d] Something went wrong. Please try again.",
+                           "[d] Not updated: Work (GitHub), Home (GitLab), Forge (Gitea)",
+                           "[e] Retry", "---"} +
                    kCommands;
         QTest::newRow("offline") << MenuContentInputs{empty, true, {}, false}
                                  << QStringList{"[d] No Connection",
@@ -172,12 +176,15 @@ private Q_SLOTS:
             << QStringList{"---", QStringLiteral("> team/web \u00B7 Fix login && logout"),
                            QStringLiteral("> team/api \u00B7 Add cache")} +
                    kCommands;
+        RefreshState keptWeb = listed({{QString(), {web}}});
+        keptWeb.failedAccounts = QStringList{"Work (GitHub)"};
         QTest::newRow("a failed account's entries stay listed under the error")
-            << MenuContentInputs{listed({{QString(), {web}}}), true,
-                                 QStringLiteral("HTTP error: 500"), true}
+            << MenuContentInputs{keptWeb, true, QStringLiteral("HTTP error: 500"), true}
             << QStringList{"[d] Unable to load pull requests",
                            "[d] Server error. The service may be temporarily unavailable.",
-                           "[e] Retry", "---",
+                           "[d] Not updated: Work (GitHub)",
+                           "[e] Retry",
+                           "---",
                            QStringLiteral("> team/web \u00B7 Fix login && logout")} +
                    kCommands;
         RefreshState grouped = listed({{"team/api", {api}}, {"team/web", {web}}});

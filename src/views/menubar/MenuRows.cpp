@@ -64,6 +64,10 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
                      QStringLiteral("exclamationmark.triangle.fill"),
                      MenuRow::Emphasis::warningTitle);
         addTextLines(rows, friendlyErrorMessage(error));
+        // The summary of several accounts cannot say which ones failed; this line does.
+        if (!in.refreshState.lastError && !in.refreshState.failedAccounts.isEmpty())
+            addTextLines(rows, QStringLiteral("Not updated: ") +
+                                   in.refreshState.failedAccounts.join(QStringLiteral(", ")));
         if (isTokenError(error))
             rows << button(QStringLiteral("Update Token"), MenuCommand::configureToken);
         rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
