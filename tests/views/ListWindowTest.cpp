@@ -234,10 +234,10 @@ private Q_SLOTS:
         state.startManualRefresh();
         m_clock->advance(1);
         QTRY_VERIFY(!state.refreshState().isRefreshing);
-        QTRY_COMPARE(
-            texts(window, "statusBlock"),
-            (QStringList{"Unable to load pull requests",
-                         "Server error. The service may be temporarily unavailable.", "[Retry]"}));
+        QTRY_COMPARE(texts(window, "statusBlock"),
+                     (QStringList{"Unable to load pull requests",
+                                  "Server error. The service may be temporarily unavailable.",
+                                  "Not updated: Work (GitHub)", "[Retry]"}));
         QCOMPARE(texts(window, "listState"), QStringList{});
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
         QCOMPARE(entries(tree), (QStringList{"team/web", "  Fix login"}));
