@@ -37,6 +37,17 @@ QSet<QUuid> enabledIds(const QList<ProviderAccount> &accounts) {
     return ids;
 }
 
+/// What the error view names: the enabled accounts whose error has a text.
+QStringList failedAccountLabels(const QList<ProviderAccount> &accounts,
+                                const QMap<QUuid, QString> &errors) {
+    QStringList labels;
+    for (const ProviderAccount &account : accounts) {
+        if (account.isEnabled && !errors.value(account.id).isEmpty())
+            labels << accountLabel(account);
+    }
+    return labels;
+}
+
 bool isCancellation(const std::exception &error) {
     // By type only: a server's message may well contain the word.
     return dynamic_cast<const CancelledError *>(&error) != nullptr;
@@ -144,10 +155,12 @@ QCoro::Task<void> AppState::refresh() {
         // Without this the entries of a just-removed last account, or of demo mode just turned
         // off, would stay in the menu, or arrive there from a run still under way.
         endRunningRefresh();
+        m_kept.clear();
         if (!m_refreshState.prs.isEmpty() || m_refreshState.isRefreshing) {
             RefreshState next = m_refreshState;
             next.prs.clear();
             next.groupedPRs = groupPullRequests({}, m_deps.preferences->groupByRepo());
+            next.notUpdatedSince.clear();
             next.isRefreshing = false;
             setRefreshState(std::move(next));
         }
@@ -220,6 +233,7 @@ QCoro::Task<void> AppState::performRefresh(qint64 generation, CancellationPtr ca
     RefreshState next = m_refreshState;
     next.groupedPRs = groupsFor(sorted);
     next.prs = sorted;
+    next.notUpdatedSince.clear();
     next.isRefreshing = false;
     setRefreshState(std::move(next));
     refreshLog().info("Demo/test refresh completed: %ld PRs", sorted.size());
@@ -240,11 +254,10 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     }
     refreshLog().info("Fetching PRs from %ld enabled accounts", enabled.size());
 
-    QList<PullRequest> gathered;
+    QMap<QUuid, QList<PullRequest>> gathered;
     QMap<QUuid, QString> newErrors;
     QSet<QUuid> clearedIds;
     QMap<QUuid, QDateTime> newFetchTimes;
-    FetchOutcome fetched{{filterDrafts, labels}, {}, {}};
     auto collector = std::make_shared<FetchCollector>();
     int started = 0;
     QStringList keys;
@@ -286,8 +299,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
         const QString label = byId.contains(outcome->id) ? accountLabel(byId.value(outcome->id))
                                                          : QStringLiteral("Unknown");
         if (auto *list = std::get_if<QList<PullRequest>>(&outcome->result)) {
-            gathered.append(*list);
-            fetched.succeeded.append({outcome->id, *list});
+            gathered.insert(outcome->id, *list);
             clearedIds.insert(outcome->id);
             newFetchTimes[outcome->id] = clock->now();
             refreshLog().info("Fetched %ld PRs from %s", list->size(), label);
@@ -320,16 +332,28 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
         next.accountErrors[it.key()] = it.value();
     for (auto it = newFetchTimes.cbegin(); it != newFetchTimes.cend(); ++it)
         next.accountLastFetch[it.key()] = it.value();
-    const QList<PullRequest> sorted = sortedForDisplay(std::move(gathered));
+    FetchOutcome fetched{{filterDrafts, labels}, {}, {}, {}};
+    for (const ProviderAccount &account : enabled) {
+        if (gathered.contains(account.id))
+            fetched.succeeded.append({account.id, gathered.take(account.id)});
+        else if (!newFetchTimes.contains(account.id))
+            fetched.failed.insert(account.id);
+    }
+    m_kept = keepResults(m_kept, enabled, fetched.succeeded, newFetchTimes);
+    for (const ProviderAccount &account : enabled) {
+        if (fetched.failed.contains(account.id) && m_kept.contains(account.id))
+            fetched.kept.append({account.id, m_kept.value(account.id).pullRequests});
+    }
+    MergedResults merged = mergeResults(
+        enabled, m_kept, QSet<QUuid>(newFetchTimes.keyBegin(), newFetchTimes.keyEnd()));
+    const QList<PullRequest> sorted = sortedForDisplay(std::move(merged.pullRequests));
     next.groupedPRs = groupsFor(sorted);
     next.prs = sorted;
+    next.notUpdatedSince = std::move(merged.notUpdatedSince);
+    next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);
     next.isRefreshing = false;
     setRefreshState(std::move(next));
     refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
-    for (const ProviderAccount &account : enabled) {
-        if (!newFetchTimes.contains(account.id))
-            fetched.failed.insert(account.id);
-    }
     Q_EMIT accountsFetched(fetched);
 }
 
@@ -375,7 +399,9 @@ void AppState::reloadAccounts() {
     };
     next.accountErrors.removeIf(isStale);
     next.accountLastFetch.removeIf(isStale);
+    next.failedAccounts = failedAccountLabels(m_accounts, next.accountErrors);
     setRefreshState(std::move(next));
+    m_kept = keptForAccounts(m_kept, m_accounts);
 
     if (!newlyEnabled.isEmpty())
         appLog().info("Cleared stale errors for %ld newly enabled account(s)", newlyEnabled.size());

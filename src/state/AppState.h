@@ -4,6 +4,7 @@
 #include "models/ProviderAccount.h"
 #include "platform/Clock.h"
 #include "services/GitServiceProtocol.h"
+#include "state/AccountResults.h"
 #include "state/FetchOutcome.h"
 #include "state/NetworkMonitor.h"
 #include "state/Preferences.h"
@@ -106,6 +107,8 @@ private:
 
     AppStateDependencies m_deps;
     RefreshState m_refreshState;
+    /// Each enabled account's last successful fetch, listed while its refreshes fail.
+    KeptResults m_kept;
     bool m_isDemoMode = false;
     QList<ProviderAccount> m_accounts;
     CancellationPtr m_refreshTimer;

@@ -28,10 +28,12 @@ struct AccountFetch {
 /// What one accounts-mode refresh ended with, per account.
 struct FetchOutcome {
     FetchFilters filters;
-    /// In the order the fetches completed.
+    /// In the order of the account list.
     QList<AccountFetch> succeeded;
     /// Accounts that failed, were cancelled or have no token.
     QSet<QUuid> failed;
+    /// What the failed accounts still list from their last successful fetch, in list order.
+    QList<AccountFetch> kept;
 };
 
 } // namespace quorril

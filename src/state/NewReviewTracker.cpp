@@ -17,6 +17,12 @@ NewReviewTracker::NewReviewTracker(AppState &state, std::shared_ptr<Preferences>
     m_fileStale = !loaded;
     connect(&m_state, &AppState::accountsFetched, this,
             [this](const FetchOutcome &outcome) { apply(outcome, m_state.isDemoMode()); });
+    m_accounts = m_state.accounts();
+    connect(&m_state, &AppState::accountsChanged, this, [this] {
+        const QList<ProviderAccount> accounts = m_state.accounts();
+        remember(forgetChangedAccounts(m_seen, m_accounts, accounts));
+        m_accounts = accounts;
+    });
     connect(&m_state, &AppState::isDemoModeChanged, this, [this] {
         if (m_state.isDemoMode())
             apply({}, true);
@@ -27,14 +33,18 @@ NewReviewTracker::NewReviewTracker(AppState &state, std::shared_ptr<Preferences>
 
 void NewReviewTracker::apply(const FetchOutcome &outcome, bool demo) {
     NewReviews decision = decideNewReviews(m_seen, outcome, demo);
-    if (m_fileStale || decision.remembered != m_seen) {
-        m_seen = std::move(decision.remembered);
-        m_fileStale = !m_store.save(m_seen);
-    }
+    remember(std::move(decision.remembered));
     // Off still remembers, so turning it on later does not announce old requests.
     if (decision.newByAccount.isEmpty() || !m_preferences->notifyNewReviews())
         return;
     Q_EMIT newReviewRequests(sortPullRequests(allNewReviews(decision), true));
+}
+
+void NewReviewTracker::remember(SeenResults seen) {
+    if (!m_fileStale && seen == m_seen)
+        return;
+    m_seen = std::move(seen);
+    m_fileStale = !m_store.save(m_seen);
 }
 
 } // namespace quorril

@@ -13,7 +13,8 @@ class AppState;
 class Preferences;
 
 /// Follows the state's refreshes, decides which review requests are new and keeps what it has
-/// seen in its store. Demo mode forgets everything, so leaving it starts with a baseline.
+/// seen in its store. Demo mode forgets everything, and an account removed, disabled or edited
+/// forgets its own, so leaving demo mode or enabling the account again starts with a baseline.
 class NewReviewTracker : public QObject {
     Q_OBJECT
 public:
@@ -28,11 +29,14 @@ Q_SIGNALS:
 
 private:
     void apply(const FetchOutcome &outcome, bool demo);
+    void remember(SeenResults seen);
 
     AppState &m_state;
     std::shared_ptr<Preferences> m_preferences;
     SeenReviewsStore m_store;
     SeenResults m_seen;
+    /// The account list as last seen, to tell which accounts changed.
+    QList<ProviderAccount> m_accounts;
     bool m_fileStale = false;
 };
 

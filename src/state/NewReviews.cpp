@@ -6,6 +6,18 @@ NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &cur
     NewReviews decision;
     if (demo)
         return decision;
+    // Web addresses some account listed before: a request reaching one account again through
+    // another (a team request, an account added twice) is not new.
+    QSet<QString> known;
+    const auto know = [&known](const PullRequest &pr) {
+        if (!pr.htmlURL().isEmpty())
+            known.insert(pr.htmlURL());
+    };
+    for (const AccountFetch &kept : current.kept) {
+        for (const PullRequest &pr : kept.pullRequests)
+            know(pr);
+    }
+    QList<AccountFetch> candidates;
     for (const AccountFetch &fetch : current.succeeded) {
         SeenResult seen{current.filters, {}};
         for (const PullRequest &pr : fetch.pullRequests)
@@ -15,13 +27,29 @@ NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &cur
         if (!baseline) {
             AccountFetch fresh{fetch.id, {}};
             for (const PullRequest &pr : fetch.pullRequests) {
-                if (!before->ids.contains(pr.id()))
+                if (before->ids.contains(pr.id()))
+                    know(pr);
+                else
                     fresh.pullRequests.append(pr);
             }
-            if (!fresh.pullRequests.isEmpty())
-                decision.newByAccount.append(std::move(fresh));
+            candidates.append(std::move(fresh));
         }
         decision.remembered.insert(fetch.id, std::move(seen));
+    }
+    // One announcement per address, for the first account in the outcome's order.
+    QSet<QString> announced;
+    for (AccountFetch &fresh : candidates) {
+        fresh.pullRequests.removeIf([&](const PullRequest &pr) {
+            const QString &address = pr.htmlURL();
+            if (address.isEmpty())
+                return false;
+            if (known.contains(address) || announced.contains(address))
+                return true;
+            announced.insert(address);
+            return false;
+        });
+        if (!fresh.pullRequests.isEmpty())
+            decision.newByAccount.append(std::move(fresh));
     }
     for (const QUuid &id : current.failed) {
         // An account that also succeeded in this outcome keeps its fresh result.
@@ -29,6 +57,17 @@ NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &cur
             decision.remembered.insert(id, previous.value(id));
     }
     return decision;
+}
+
+SeenResults forgetChangedAccounts(const SeenResults &seen, const QList<ProviderAccount> &before,
+                                  const QList<ProviderAccount> &after) {
+    SeenResults kept;
+    for (const ProviderAccount &account : after) {
+        const auto found = seen.constFind(account.id);
+        if (found != seen.cend() && account.isEnabled && before.contains(account))
+            kept.insert(account.id, *found);
+    }
+    return kept;
 }
 
 QList<PullRequest> allNewReviews(const NewReviews &decision) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ProviderAccount.h"
 #include "state/FetchOutcome.h"
 
 #include <QMap>
@@ -32,8 +33,16 @@ struct NewReviews {
 /// Per account, the pull requests whose id was not in its previous successful result. An
 /// account seen for the first time, or last seen with other filter values, is a baseline; a
 /// failed account keeps its previous result; accounts absent from the outcome are forgotten.
+/// A pull request is announced once per web address, for the first account listing it, and not
+/// at all when another account listed it before (also one that failed and still lists it).
 /// In demo mode nothing is new and everything is forgotten, so leaving it starts a baseline.
 NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &current, bool demo);
+
+/// What stays remembered when the account list changes from `before` to `after`: an account
+/// removed, disabled or edited starts over with a baseline, so enabling it again does not
+/// announce what arrived meanwhile.
+SeenResults forgetChangedAccounts(const SeenResults &seen, const QList<ProviderAccount> &before,
+                                  const QList<ProviderAccount> &after);
 
 /// Every new pull request of the decision, in its order.
 QList<PullRequest> allNewReviews(const NewReviews &decision);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -19,6 +20,11 @@ struct RefreshState {
     std::optional<QString> lastError;
     QMap<QUuid, QString> accountErrors;
     QMap<QUuid, QDateTime> accountLastFetch;
+    /// Entries kept from an account whose latest refresh failed, by web address: when that
+    /// account last fetched successfully.
+    QMap<QString, QDateTime> notUpdatedSince;
+    /// The enabled accounts with an error text, as "Name (Provider)" in list order.
+    QStringList failedAccounts;
 
     bool operator==(const RefreshState &) const = default;
 };

@@ -17,13 +17,27 @@ PullRequest pr(const QString &id, const QString &repo, int minute) {
         id,
         1,
         id,
-        QStringLiteral("https://example.org/%1/pull/1").arg(repo),
+        QStringLiteral("https://example.org/%1/pull/%2").arg(repo, id),
         QStringLiteral("open"),
         false,
         User{QStringLiteral("me")},
         QStringLiteral("2026-03-01T10:00:00Z"),
         QStringLiteral("2026-03-01T10:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')),
         {}});
+}
+
+/// The same pull request as another account's client returns it.
+PullRequest retitled(const PullRequest &p, const QString &title) {
+    return PullRequest(PullRequest::Fields{p.id(), p.number(), title, p.htmlURL(), p.state(),
+                                           p.isDraft(), p.user(), p.createdAt(), p.updatedAt(),
+                                           p.labels()});
+}
+
+QStringList titles(const QList<PullRequest> &list) {
+    QStringList out;
+    for (const auto &p : list)
+        out << p.title();
+    return out;
 }
 
 QStringList ids(const QList<PullRequest> &list) {
@@ -48,19 +62,21 @@ public:
         : m_clock(std::move(clock))
         , m_delay(delay) {}
 
-    QList<std::variant<QList<PullRequest>, GitServiceError>> script;
+    using Outcome = std::variant<QList<PullRequest>, GitServiceError, CancelledError>;
+    QList<Outcome> script;
     int calls = 0;
 
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool, QStringList,
                                                       CancellationPtr cancellation) override {
         const int call = calls++;
         co_await m_clock->sleep(m_delay, cancellation);
-        const auto &outcome =
-            script.isEmpty()
-                ? std::variant<QList<PullRequest>, GitServiceError>{QList<PullRequest>{}}
-                : script[std::min<qsizetype>(call, script.size() - 1)];
+        const Outcome outcome = script.isEmpty()
+                                    ? Outcome{QList<PullRequest>{}}
+                                    : script[std::min<qsizetype>(call, script.size() - 1)];
         if (const auto *error = std::get_if<GitServiceError>(&outcome))
             throw *error;
+        if (const auto *cancelled = std::get_if<CancelledError>(&outcome))
+            throw *cancelled;
         co_return std::get<QList<PullRequest>>(outcome);
     }
 
@@ -551,6 +567,151 @@ private Q_SLOTS:
         QVERIFY(state.isDemoMode());
         m_clock->advance(1);
         QCOMPARE(state.refreshState().prs.size(), 5);
+    }
+
+    void aFailedAccountKeepsItsLastEntries_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a server error") << "server";
+        QTest::newRow("a rate limit") << "rate";
+        QTest::newRow("a token gone from the keyring") << "token";
+        QTest::newRow("a locked keyring") << "locked";
+        QTest::newRow("a cancelled fetch") << "cancelled";
+    }
+    void aFailedAccountKeepsItsLastEntries() {
+        QFETCH(QString, failure);
+        const ProviderAccount work = addAccount("Work", 1);
+        const PullRequest a = pr("a", "o/r", 1);
+        const PullRequest b = pr("b", "o/r", 2);
+        m_clients[work.id]->script = {QList<PullRequest>{a, b}};
+        AppState state(deps());
+        m_clock->advance(1);
+        const QDateTime fetchedAt = m_clock->now();
+        QCOMPARE(ids(state.refreshState().prs), (QStringList{"b", "a"}));
+
+        if (failure == "server")
+            m_clients[work.id]->script = {GitServiceError::httpError(500)};
+        else if (failure == "rate")
+            m_clients[work.id]->script = {GitServiceError::rateLimited(std::nullopt)};
+        else if (failure == "token")
+            m_tokens.remove(tokenKey(work.id));
+        else if (failure == "locked")
+            m_tokens[tokenKey(work.id)] = TokenLookup{
+                TokenLookup::Outcome::unavailable, {}, QString::fromLatin1(kKeyringLockedError)};
+        else
+            m_clients[work.id]->script = {CancelledError()};
+        m_clock->advance(601);
+
+        const RefreshState &kept = state.refreshState();
+        QVERIFY(!kept.isRefreshing);
+        QCOMPARE(ids(kept.prs), (QStringList{"b", "a"}));
+        QCOMPARE(ids(kept.groupedPRs.value(0).pullRequests), (QStringList{"b", "a"}));
+        QCOMPARE(kept.accountErrors.contains(work.id), failure != "cancelled");
+        QCOMPARE(kept.failedAccounts,
+                 failure == "cancelled" ? QStringList{} : QStringList{"Work (GitLab)"});
+        QCOMPARE(kept.notUpdatedSince,
+                 (QMap<QString, QDateTime>{{a.htmlURL(), fetchedAt}, {b.htmlURL(), fetchedAt}}));
+
+        // The next success replaces what was kept, and nothing is stale any more.
+        m_tokens[tokenKey(work.id)] = TokenLookup{TokenLookup::Outcome::found, "secret", {}};
+        m_clients[work.id]->script = {QList<PullRequest>{pr("c", "o/r", 3)}};
+        auto again = state.manualRefresh();
+        m_clock->advance(1);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"c"});
+        QVERIFY(state.refreshState().notUpdatedSince.isEmpty());
+        QVERIFY(state.refreshState().accountErrors.isEmpty());
+        QVERIFY(state.refreshState().failedAccounts.isEmpty());
+    }
+
+    void keptEntriesGoWithTheirAccount_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("disabled") << "disabled";
+        QTest::newRow("edited to another server") << "edited";
+        QTest::newRow("renamed") << "renamed";
+    }
+    void keptEntriesGoWithTheirAccount() {
+        QFETCH(QString, change);
+        const ProviderAccount work = addAccount("Work", 0);
+        const ProviderAccount home = addAccount("Home", 0);
+        m_clients[work.id]->script = {QList<PullRequest>{pr("w", "o/w", 1)},
+                                      GitServiceError::httpError(503)};
+        m_clients[home.id]->script = {QList<PullRequest>{pr("h", "o/h", 2)}};
+        AppState state(deps());
+        m_clock->advance(0);
+        auto failing = state.manualRefresh();
+        m_clock->advance(0);
+        QCOMPARE(ids(state.refreshState().prs), (QStringList{"h", "w"}));
+
+        if (change == "removed")
+            m_stored.removeAt(0);
+        else if (change == "disabled")
+            m_stored[0].isEnabled = false;
+        else if (change == "edited")
+            m_stored[0].baseURL = QStringLiteral("https://git.example.net/api/v4");
+        else
+            m_stored[0].name = QStringLiteral("Office");
+        QCOMPARE(state.refreshState().failedAccounts, QStringList{"Work (GitLab)"});
+        state.reloadAccounts();
+        if (change == "removed" || change == "disabled")
+            QVERIFY(state.refreshState().failedAccounts.isEmpty());
+        m_clock->advance(0);
+        QCOMPARE(ids(state.refreshState().prs), QStringList{"h"});
+        QVERIFY(state.refreshState().notUpdatedSince.isEmpty());
+    }
+
+    void theSamePullRequestIsListedOnceForTheFirstAccount_data() {
+        QTest::addColumn<bool>("workEnabled");
+        QTest::addColumn<bool>("workFails");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("both fetched: the first account keeps it though the second answers first")
+            << true << false << QStringList{"mine", "shared via Work"} << false;
+        QTest::newRow("the first account disabled: the second keeps it")
+            << false << false << QStringList{"mine", "shared via Home"} << false;
+        QTest::newRow("the first account failed: the fresh copy wins over the kept one")
+            << true << true << QStringList{"mine", "shared via Home"} << false;
+    }
+    void theSamePullRequestIsListedOnceForTheFirstAccount() {
+        QFETCH(bool, workEnabled);
+        QFETCH(bool, workFails);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, stale);
+        const ProviderAccount work = addAccount("Work", 5);
+        const ProviderAccount home = addAccount("Home", 1);
+        const PullRequest shared = pr("x", "team/app", 1);
+        const PullRequest mine = retitled(pr("m", "me/app", 2), "mine");
+        m_clients[work.id]->script = {QList<PullRequest>{retitled(shared, "shared via Work")}};
+        if (workFails)
+            m_clients[work.id]->script << GitServiceError::httpError(500);
+        m_clients[home.id]->script = {
+            QList<PullRequest>{retitled(shared, "shared via Home"), mine}};
+        AppState state(deps());
+        m_clock->advance(5);
+        m_stored[0].isEnabled = workEnabled;
+        state.reloadAccounts();
+        m_clock->advance(5);
+        const RefreshState &s = state.refreshState();
+        QCOMPARE(titles(s.prs), expected);
+        QCOMPARE(s.groupedPRs.value(0).pullRequests.size(), 2);
+        QCOMPARE(s.notUpdatedSince.contains(shared.htmlURL()), stale);
+    }
+
+    void theSameAccountAddedTwiceListsEachPullRequestOnce() {
+        ScopedLogCapture log;
+        const ProviderAccount first = addAccount("Work", 1);
+        ProviderAccount again = first;
+        again.id = QUuid::createUuid();
+        m_stored << again;
+        m_tokens.insert(tokenKey(again.id), m_tokens.value(tokenKey(first.id)));
+        const QList<PullRequest> list{pr("a", "o/r", 1), pr("b", "o/r", 2)};
+        m_clients[first.id]->script = {list};
+        m_clients.insert(again.id, std::make_shared<ScriptedClient>(m_clock, 1));
+        m_clients[again.id]->script = {list};
+        AppState state(deps());
+        m_clock->advance(1);
+        QCOMPARE(ids(state.refreshState().prs), (QStringList{"b", "a"}));
+        QVERIFY(log->contains("refresh", LogLevel::Info,
+                              "Refresh completed: 2 total PRs from all accounts"));
     }
 };
 

@@ -238,6 +238,61 @@ private Q_SLOTS:
         QVERIFY(tracker->seen().isEmpty());
         QCOMPARE(SeenReviewsStore(storePath()).load(), std::optional(SeenResults{}));
     }
+
+    void aRequestReachingTwoAccountsIsAnnouncedOnce() {
+        const QUuid work = addAccount(QStringLiteral("Work"));
+        const QUuid home = addAccount(QStringLiteral("Home"));
+        m_state->reloadAccounts();
+        m_answers[work] = prs({1});
+        m_answers[home] = prs({5});
+        auto tracker = makeTracker();
+        QSignalSpy announced(tracker.get(), &NewReviewTracker::newReviewRequests);
+        refresh();
+        m_answers[work] = prs({1, 7});
+        m_answers[home] = prs({5, 7});
+        refresh();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(numbers(announced.at(0).at(0).value<QList<PullRequest>>()), QList<qint64>{7});
+        QCOMPARE(m_state->refreshState().prs.size(), 3);
+    }
+
+    void enablingAnAccountAgainIsABaseline_data() {
+        QTest::addColumn<bool>("withAnother");
+        QTest::newRow("the only account") << false;
+        QTest::newRow("one of two accounts") << true;
+    }
+    void enablingAnAccountAgainIsABaseline() {
+        QFETCH(bool, withAnother);
+        const QUuid work = addAccount(QStringLiteral("Work"));
+        if (withAnother)
+            addAccount(QStringLiteral("Home"));
+        m_state->reloadAccounts();
+        m_answers[work] = prs({1});
+        auto tracker = makeTracker();
+        QSignalSpy announced(tracker.get(), &NewReviewTracker::newReviewRequests);
+        refresh();
+        QVERIFY(tracker->seen().contains(work));
+
+        m_accounts[0].isEnabled = false;
+        m_state->reloadAccounts();
+        QTRY_VERIFY(!m_state->refreshState().isRefreshing);
+        QVERIFY(!tracker->seen().contains(work));
+        QCOMPARE(SeenReviewsStore(storePath()).load().value_or(SeenResults{}).contains(work),
+                 false);
+
+        // Arrived while the account was off: not new when it is back.
+        m_answers[work] = prs({1, 2, 3});
+        m_accounts[0].isEnabled = true;
+        m_state->reloadAccounts();
+        QTRY_VERIFY(tracker->seen().contains(work));
+        QTRY_VERIFY(!m_state->refreshState().isRefreshing);
+        QCOMPARE(announced.size(), 0);
+
+        m_answers[work] = prs({1, 2, 3, 4});
+        refresh();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(numbers(announced.at(0).at(0).value<QList<PullRequest>>()), QList<qint64>{4});
+    }
 };
 
 QTEST_GUILESS_MAIN(NewReviewTrackerTest)

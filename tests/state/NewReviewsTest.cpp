@@ -15,15 +15,26 @@ QString letterOf(const QUuid &id) {
     return id.toString(QUuid::WithoutBraces).right(1).toUpper();
 }
 
-PullRequest pr(const QString &id) {
+/// "p1" without a web address, "p1=x" at the address .../x.
+PullRequest pr(const QString &text) {
     PullRequest::Fields fields;
-    fields.id = id;
-    fields.title = id;
+    fields.id = text.section(u'=', 0, 0);
+    fields.title = fields.id;
+    if (text.contains(u'='))
+        fields.htmlURL = QStringLiteral("https://example.org/o/r/pull/") + text.section(u'=', 1);
     return PullRequest(fields);
 }
 
+QList<PullRequest> prList(const QString &text) {
+    QList<PullRequest> list;
+    for (const QString &item : text.split(u',', Qt::SkipEmptyParts))
+        list << pr(item);
+    return list;
+}
+
 /// One refresh written as words: "A:p1,p2" account A fetched p1 and p2, "B!" account B failed,
-/// "drafts" drafts hidden, "labels=x,y" labels excluded, "demo" demo mode on.
+/// "B!p5" B failed and still lists p5, "drafts" drafts hidden, "labels=x,y" labels excluded,
+/// "demo" demo mode on.
 struct Step {
     FetchOutcome outcome;
     bool demo = false;
@@ -38,13 +49,15 @@ Step parseStep(const QString &text) {
             step.outcome.filters.filterDrafts = true;
         else if (word.startsWith(QLatin1String("labels=")))
             step.outcome.filters.excludedLabels = word.mid(7).split(u',');
-        else if (word.endsWith(u'!'))
-            step.outcome.failed.insert(account(word.chopped(1)));
-        else {
-            AccountFetch fetch{account(word.section(u':', 0, 0)), {}};
-            for (const QString &id : word.section(u':', 1).split(u',', Qt::SkipEmptyParts))
-                fetch.pullRequests << pr(id);
-            step.outcome.succeeded << fetch;
+        else if (word.contains(u'!')) {
+            const AccountFetch kept{account(word.section(u'!', 0, 0)),
+                                    prList(word.section(u'!', 1))};
+            step.outcome.failed.insert(kept.id);
+            if (!kept.pullRequests.isEmpty())
+                step.outcome.kept << kept;
+        } else {
+            step.outcome.succeeded
+                << AccountFetch{account(word.section(u':', 0, 0)), prList(word.section(u':', 1))};
         }
     }
     return step;
@@ -121,6 +134,15 @@ private Q_SLOTS:
             << "A:p1,p2 B:p5,p6";
         QTest::newRow("an id seen in one account is still new in another")
             << QStringList{"A:p1 B:", "A:p1 B:p1"} << QStringList{"", "B:p1"} << "A:p1 B:p1";
+        QTest::newRow("a request reaching two accounts at once is announced once, for the first")
+            << QStringList{"A:p1=a B:p5=b", "A:p1=a,p2=x B:p5=b,p9=x"} << QStringList{"", "A:p2"}
+            << "A:p1,p2 B:p5,p9";
+        QTest::newRow("a request one account already had is not new through another")
+            << QStringList{"A:p1=x B:", "A:p1=x B:p1=x"} << QStringList{"", ""} << "A:p1 B:p1";
+        QTest::newRow("nor while that account fails and still lists it")
+            << QStringList{"A:p1=x B:", "A!p1=x B:p1=x"} << QStringList{"", ""} << "A:p1 B:p1";
+        QTest::newRow("an address listed twice by one account is announced once")
+            << QStringList{"A:", "A:p1=x,p2=x"} << QStringList{"", "A:p1"} << "A:p1,p2";
     }
     void refreshesInARow() {
         QFETCH(QStringList, steps);
@@ -156,6 +178,42 @@ private Q_SLOTS:
         for (const PullRequest &p : allNewReviews(decision))
             ids << p.id();
         QCOMPARE(ids, (QStringList{"p6", "p2", "p3"}));
+    }
+
+    void changedAccountsAreForgotten_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("nothing changed") << ""
+                                         << "A:p1 B:p5";
+        QTest::newRow("a removed account is forgotten") << "remove"
+                                                        << "A:p1";
+        QTest::newRow("a disabled account is forgotten") << "disable"
+                                                         << "A:p1";
+        QTest::newRow("an account moved to another server is forgotten") << "move"
+                                                                         << "A:p1";
+        QTest::newRow("an account enabled since is forgotten") << "enable"
+                                                               << "A:p1";
+    }
+    void changedAccountsAreForgotten() {
+        QFETCH(QString, change);
+        QFETCH(QString, remembered);
+        const auto make = [](const QString &letter) {
+            return ProviderAccount{account(letter), GitProvider::gitea, letter,
+                                   QStringLiteral("https://gitea.example.org/api/v1"), true};
+        };
+        QList<ProviderAccount> before{make("A"), make("B")};
+        QList<ProviderAccount> after = before;
+        if (change == QLatin1String("remove"))
+            after.removeAt(1);
+        else if (change == QLatin1String("disable"))
+            after[1].isEnabled = false;
+        else if (change == QLatin1String("move"))
+            after[1].baseURL = QStringLiteral("https://forge.example.net/api/v1");
+        else if (change == QLatin1String("enable"))
+            before[1].isEnabled = false;
+        const SeenResults seen{{account("A"), SeenResult{{}, {"p1"}}},
+                               {account("B"), SeenResult{{}, {"p5"}}}};
+        QCOMPARE(seenText(forgetChangedAccounts(seen, before, after)), remembered);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
 #include "views/listwindow/ListWindowTitle.h"
+#include "views/menubar/PullRequestEntry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -202,6 +203,49 @@ private Q_SLOTS:
         QTest::mouseClick(button(window, "Settings..."), Qt::LeftButton);
         QTest::mouseClick(button(window, "Quit"), Qt::LeftButton);
         QCOMPARE(m_calls.mid(m_calls.size() - 2), (QStringList{"settings", "quit"}));
+    }
+
+    void aFailedAccountsEntriesStayWithSinceWhen() {
+        const ProviderAccount account{QUuid::createUuid(), GitProvider::github,
+                                      QStringLiteral("Work"),
+                                      QStringLiteral("https://api.github.com"), true};
+        AppStateDependencies deps{m_preferences,
+                                  m_clock,
+                                  [account] { return QList<ProviderAccount>{account}; },
+                                  quorril::test::sameTokenForEveryKey(QStringLiteral("token")),
+                                  [this](const ProviderAccount &, const QString &) {
+                                      return std::static_pointer_cast<GitServiceProtocol>(m_client);
+                                  },
+                                  [] { return true; }};
+        AppState state(deps, nullptr, nullptr, false);
+        m_client->script = {
+            QList<PullRequest>{pr("1", "team/web", "Fix login", "2025-01-07T09:30:00Z")},
+            GitServiceError::httpError(500)};
+        ListWindow window(
+            state, [] { return true; }, actions());
+        window.show();
+        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        state.startManualRefresh();
+        m_clock->advance(1);
+        QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
+        const QDateTime fetched = m_clock->now();
+
+        m_clock->advance(60);
+        state.startManualRefresh();
+        m_clock->advance(1);
+        QTRY_VERIFY(!state.refreshState().isRefreshing);
+        QTRY_COMPARE(texts(window, "statusBlock"),
+                     (QStringList{"Unable to load pull requests",
+                                  "Server error. The service may be temporarily unavailable.",
+                                  "Not updated: Work (GitHub)", "[Retry]"}));
+        QCOMPARE(texts(window, "listState"), QStringList{});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
+        QCOMPARE(entries(tree), (QStringList{"team/web", "  Fix login"}));
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        const QString since = notUpdatedSinceText(fetched, QDateTime::currentDateTime());
+        auto *details = window.findChild<QLabel *>(QStringLiteral("details"));
+        QVERIFY2(details->text().endsWith(u'\n' + since), qPrintable(details->text()));
+        QVERIFY(tree->topLevelItem(0)->child(0)->toolTip(0).contains(since));
     }
 
     void contextMenuOpensAndCopies() {

@@ -5,6 +5,7 @@
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
+#include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconImage.h"
 #include "views/menubar/TrayIconView.h"
@@ -148,11 +149,14 @@ private Q_SLOTS:
                            "[d] Your token is invalid or expired. Please update it.",
                            "[e] Update Token", "[e] Retry", "---"} +
                    kCommands;
-        QTest::newRow("only account errors: the summary, and the list area stays")
-            << MenuContentInputs{empty, true, QStringLiteral("3 accounts have errors"), true}
+        RefreshState threeFailed;
+        threeFailed.failedAccounts = QStringList{"Work (GitHub)", "Home (GitLab)", "Forge (Gitea)"};
+        QTest::newRow("only account errors: which failed, and nothing says all is caught up")
+            << MenuContentInputs{threeFailed, true, QStringLiteral("3 accounts have errors"), true}
             << QStringList{"[d] Unable to load pull requests",
-                           "[d] Something went wrong. Please try again.", "[e] Retry", "---",
-                           "[d] All caught up!"} +
+                           "[d] Something went wrong. Please try again.",
+                           "[d] Not updated: Work (GitHub), Home (GitLab), Forge (Gitea)",
+                           "[e] Retry", "---"} +
                    kCommands;
         QTest::newRow("offline") << MenuContentInputs{empty, true, {}, false}
                                  << QStringList{"[d] No Connection",
@@ -171,6 +175,17 @@ private Q_SLOTS:
             << MenuContentInputs{listed({{QString(), {web, api}}}), false, {}, true}
             << QStringList{"---", QStringLiteral("> team/web \u00B7 Fix login && logout"),
                            QStringLiteral("> team/api \u00B7 Add cache")} +
+                   kCommands;
+        RefreshState keptWeb = listed({{QString(), {web}}});
+        keptWeb.failedAccounts = QStringList{"Work (GitHub)"};
+        QTest::newRow("a failed account's entries stay listed under the error")
+            << MenuContentInputs{keptWeb, true, QStringLiteral("HTTP error: 500"), true}
+            << QStringList{"[d] Unable to load pull requests",
+                           "[d] Server error. The service may be temporarily unavailable.",
+                           "[d] Not updated: Work (GitHub)",
+                           "[e] Retry",
+                           "---",
+                           QStringLiteral("> team/web \u00B7 Fix login && logout")} +
                    kCommands;
         RefreshState grouped = listed({{"team/api", {api}}, {"team/web", {web}}});
         grouped.isRefreshing = true;
@@ -259,6 +274,25 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), 1);
         find(*plainMenu, "Copy URL")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void keptEntriesSaySinceWhenTheyAreNotUpdated() {
+        QMenu menu;
+        const auto kept = pr("1", "team/web", "Kept");
+        const auto fresh = pr("2", "team/api", "Fresh");
+        RefreshState state = listed({{QString(), {kept, fresh}}});
+        const QDateTime since = QDateTime::currentDateTime().addSecs(-60);
+        state.notUpdatedSince.insert(kept.htmlURL(), since);
+        buildMenuContent(menu, {state, true, QStringLiteral("HTTP error: 502"), true}, actions());
+        const QStringList keptLines =
+            describe(*find(menu, QStringLiteral("team/web \u00B7 Kept"))->menu());
+        const qsizetype separator = keptLines.indexOf(QStringLiteral("---"));
+        QVERIFY(separator > 0);
+        QCOMPARE(keptLines.at(separator - 1),
+                 "[d] " + notUpdatedSinceText(since, QDateTime::currentDateTime()));
+        const QStringList freshLines =
+            describe(*find(menu, QStringLiteral("team/api \u00B7 Fresh"))->menu());
+        QVERIFY(freshLines.filter(QStringLiteral("Not updated")).isEmpty());
     }
 
     void entryToolTipShowsTheTitleAsWritten_data() {

@@ -148,6 +148,49 @@ private Q_SLOTS:
             entryDetailLines(pr("t"), QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(lines.contains(QStringLiteral("Created Jan 5, 2025 at 3:04 PM")));
     }
+
+    void notUpdatedSince_data() {
+        QTest::addColumn<QDateTime>("since");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QTimeZone newYork("America/New_York");
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const auto at = [&newYork](int day, int hour, int minute) {
+            return QDateTime(QDate(2025, 1, day), QTime(hour, minute), newYork);
+        };
+        QTest::newRow("earlier today: the time alone")
+            << at(6, 14, 5) << at(6, 16, 0) << us << "Not updated since 2:05 PM";
+        QTest::newRow("a fetch before midnight: yesterday")
+            << at(5, 23, 50) << at(6, 0, 10) << us << "Not updated since yesterday at 11:50 PM";
+        QTest::newRow("two days ago: the whole date")
+            << at(4, 15, 4) << at(6, 9, 0) << us << "Not updated since Jan 4, 2025 at 3:04 PM";
+        QTest::newRow("the day is the local one, not the universal one")
+            << QDateTime(QDate(2025, 1, 6), QTime(3, 0), Qt::UTC)
+            << QDateTime(QDate(2025, 1, 6), QTime(15, 0), Qt::UTC) << us
+            << "Not updated since yesterday at 10:00 PM";
+        QTest::newRow("a time ahead of the clock shows the whole date")
+            << at(7, 8, 0) << at(6, 9, 0) << us << "Not updated since Jan 7, 2025 at 8:00 AM";
+        QTest::newRow("the time in the locale's form")
+            << at(6, 14, 5) << at(6, 16, 0) << german << "Not updated since 14:05";
+    }
+    void notUpdatedSince() {
+        QFETCH(QDateTime, since);
+        QFETCH(QDateTime, now);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QCOMPARE(notUpdatedSinceText(since, now, locale, QTimeZone("America/New_York")), text);
+    }
+
+    void onlyKeptEntriesSayTheyAreNotUpdated() {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList fresh = entryDetailLines(pr("t"), QDateTime(), now);
+        QCOMPARE(fresh, entryDetailLines(pr("t")));
+        const QStringList kept = entryDetailLines(pr("t"), now, now);
+        QCOMPARE(kept.mid(0, fresh.size()), fresh);
+        QCOMPARE(kept.mid(fresh.size()), QStringList{notUpdatedSinceText(now, now)});
+    }
 };
 
 QTEST_GUILESS_MAIN(PullRequestEntryTest)

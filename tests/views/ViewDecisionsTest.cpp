@@ -157,19 +157,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lastError");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<bool>("accounts");
+        QTest::addColumn<bool>("accountErrors");
         QTest::addColumn<ListArea>("expected");
         QTest::newRow("listed while refreshing, failing and offline")
-            << true << true << true << true << false << ListArea::list;
+            << true << true << true << true << false << false << ListArea::list;
         QTest::newRow("empty while refreshing")
-            << false << true << false << false << true << ListArea::nothing;
+            << false << true << false << false << true << false << ListArea::nothing;
         QTest::newRow("empty with a last error")
-            << false << false << true << false << true << ListArea::nothing;
+            << false << false << true << false << true << false << ListArea::nothing;
         QTest::newRow("empty and offline")
-            << false << false << false << true << true << ListArea::nothing;
+            << false << false << false << true << true << false << ListArea::nothing;
         QTest::newRow("empty with accounts: all caught up")
-            << false << false << false << false << true << ListArea::emptyState;
+            << false << false << false << false << true << false << ListArea::emptyState;
+        QTest::newRow("empty with a failed account: not all caught up")
+            << false << false << false << false << true << true << ListArea::nothing;
+        QTest::newRow("kept entries of a failed account stay listed")
+            << true << false << false << false << true << true << ListArea::list;
         QTest::newRow("empty without accounts")
-            << false << false << false << false << false << ListArea::noAccountsState;
+            << false << false << false << false << false << false << ListArea::noAccountsState;
     }
     void listArea() {
         QFETCH(bool, prs);
@@ -177,8 +182,10 @@ private Q_SLOTS:
         QFETCH(bool, lastError);
         QFETCH(bool, offline);
         QFETCH(bool, accounts);
+        QFETCH(bool, accountErrors);
         QFETCH(ListArea, expected);
-        QCOMPARE(chooseListArea({prs, refreshing, lastError, offline, accounts}), expected);
+        QCOMPARE(chooseListArea({prs, refreshing, lastError, offline, accounts, accountErrors}),
+                 expected);
     }
 
     void trayLabelRows_data() {

@@ -32,6 +32,12 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
     return label;
 }
 
+/// The title and the detail lines the tray menu's submenu shows.
+QString detailsText(const MenuRow &row) {
+    return row.pullRequest.title() + u'\n' +
+           entryDetailLines(row.pullRequest, row.notUpdatedSince).join(u'\n');
+}
+
 void clearLayout(QLayout *layout) {
     while (QLayoutItem *item = layout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
@@ -232,10 +238,9 @@ void ListWindow::fillEntries(const QList<MenuRow> &rows) {
         item->setData(0, kPullRequestIndexRole, m_shown.size());
         if (pr.isDraft())
             item->setIcon(0, symbolIcon(u"pencil.and.outline"));
-        const QString details = pr.title() + u'\n' + entryDetailLines(pr).join(u'\n');
-        item->setToolTip(0, Qt::convertFromPlainText(details, Qt::WhiteSpaceNoWrap));
+        item->setToolTip(0, Qt::convertFromPlainText(detailsText(row), Qt::WhiteSpaceNoWrap));
         item->setData(0, Qt::AccessibleTextRole, entryAccessibilityLabel(pr));
-        m_shown << pr;
+        m_shown << row;
         if (pr.id() == selectedId)
             current = item;
     }
@@ -244,7 +249,7 @@ void ListWindow::fillEntries(const QList<MenuRow> &rows) {
         m_entries->setCurrentItem(current);
 }
 
-const PullRequest *ListWindow::pullRequestAt(const QTreeWidgetItem *item) const {
+const MenuRow *ListWindow::rowAt(const QTreeWidgetItem *item) const {
     if (!item)
         return nullptr;
     const QVariant index = item->data(0, kPullRequestIndexRole);
@@ -253,10 +258,15 @@ const PullRequest *ListWindow::pullRequestAt(const QTreeWidgetItem *item) const 
     return &m_shown[index.toInt()];
 }
 
+const PullRequest *ListWindow::pullRequestAt(const QTreeWidgetItem *item) const {
+    const MenuRow *row = rowAt(item);
+    return row ? &row->pullRequest : nullptr;
+}
+
 void ListWindow::showDetails() {
-    const PullRequest *pr = pullRequestAt(m_entries->currentItem());
-    m_details->setText(pr ? pr->title() + u'\n' + entryDetailLines(*pr).join(u'\n') : QString());
-    m_details->setVisible(pr != nullptr);
+    const MenuRow *row = rowAt(m_entries->currentItem());
+    m_details->setText(row ? detailsText(*row) : QString());
+    m_details->setVisible(row != nullptr);
 }
 
 void ListWindow::showContextMenu(const QPoint &position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/menubar/MenuContent.h"
+#include "views/menubar/MenuRows.h"
 
 #include <QList>
 #include <QWidget>
@@ -15,7 +16,6 @@ class QVBoxLayout;
 namespace quorril {
 
 class AppState;
-struct MenuRow;
 
 /// The tray menu as a window, for desktops without a tray: the same status block, entries and
 /// commands, rendered from the same rows. Closing it only hides it.
@@ -38,6 +38,7 @@ private:
     void fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows);
     void fillEntries(const QList<MenuRow> &rows);
     void showDetails();
+    const MenuRow *rowAt(const QTreeWidgetItem *item) const;
     const PullRequest *pullRequestAt(const QTreeWidgetItem *item) const;
     void showContextMenu(const QPoint &position);
 
@@ -49,7 +50,8 @@ private:
     QTreeWidget *m_entries;
     QWidget *m_listState;
     QLabel *m_details;
-    QList<PullRequest> m_shown;
+    /// The pull-request rows shown, by the index their items carry.
+    QList<MenuRow> m_shown;
     bool m_rebuildScheduled = false;
 };
 

@@ -8,10 +8,11 @@ enum class ListArea { list, nothing, emptyState, noAccountsState };
 struct ListAreaInputs {
     bool hasPullRequests = false;
     bool isRefreshing = false;
-    /// Only the snapshot's own last error; per-account errors do not count here.
     bool hasLastError = false;
     bool isOffline = false;
     bool hasEnabledAccounts = false;
+    /// An enabled account's latest refresh failed: nothing says all is caught up.
+    bool hasAccountErrors = false;
 };
 
 ListArea chooseListArea(const ListAreaInputs &inputs);

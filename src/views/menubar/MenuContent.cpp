@@ -49,8 +49,7 @@ void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &
             break;
         }
         case MenuRow::Kind::pullRequest:
-            addPullRequestEntry(menu, row.pullRequest, row.showRepoName, actions.openUrl,
-                                actions.clipboard, dialect);
+            addPullRequestEntry(menu, row, actions.openUrl, actions.clipboard, dialect);
             break;
         }
     }

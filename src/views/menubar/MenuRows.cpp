@@ -64,6 +64,10 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
                      QStringLiteral("exclamationmark.triangle.fill"),
                      MenuRow::Emphasis::warningTitle);
         addTextLines(rows, friendlyErrorMessage(error));
+        // The summary of several accounts cannot say which ones failed; this line does.
+        if (!in.refreshState.lastError && !in.refreshState.failedAccounts.isEmpty())
+            addTextLines(rows, QStringLiteral("Not updated: ") +
+                                   in.refreshState.failedAccounts.join(QStringLiteral(", ")));
         if (isTokenError(error))
             rows << button(QStringLiteral("Update Token"), MenuCommand::configureToken);
         rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
@@ -86,8 +90,9 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
 
 QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
     const RefreshState &state = in.refreshState;
-    const ListAreaInputs area{!state.prs.isEmpty(), state.isRefreshing, state.lastError.has_value(),
-                              !in.isConnected, in.hasEnabledAccounts};
+    const ListAreaInputs area{!state.prs.isEmpty(),        state.isRefreshing,
+                              state.lastError.has_value(), !in.isConnected,
+                              in.hasEnabledAccounts,       in.accountErrorSummary.has_value()};
     QList<MenuRow> rows;
     switch (chooseListArea(area)) {
     case ListArea::list:
@@ -103,6 +108,8 @@ QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
                 entry.pullRequest = pr;
                 entry.showRepoName = group.name.isEmpty();
                 entry.text = entryTitle(pr, entry.showRepoName);
+                if (!pr.htmlURL().isEmpty())
+                    entry.notUpdatedSince = state.notUpdatedSince.value(pr.htmlURL());
                 rows << entry;
             }
         }

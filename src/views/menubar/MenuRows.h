@@ -3,6 +3,7 @@
 #include "models/PullRequest.h"
 #include "views/menubar/MenuContent.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,8 @@ struct MenuRow {
     /// With Kind::pullRequest.
     PullRequest pullRequest;
     bool showRepoName = false;
+    /// With Kind::pullRequest from an account whose refresh failed: when it was last fetched.
+    QDateTime notUpdatedSince;
 
     bool operator==(const MenuRow &) const = default;
 };

@@ -35,6 +35,11 @@ QString abbreviatedDateFormat(const QLocale &locale) {
     return format.trimmed();
 }
 
+/// English joins date and time with "at"; other languages with a comma.
+QString dateTimeJoiner(const QLocale &locale) {
+    return locale.language() == QLocale::English ? QStringLiteral(" at ") : QStringLiteral(", ");
+}
+
 } // namespace
 
 QString entryTitle(const PullRequest &pr, bool showRepoName) {
@@ -53,11 +58,23 @@ QString entryAccessibilityLabel(const PullRequest &pr) {
 
 QString entryDateText(const QDateTime &time, const QLocale &locale, const QTimeZone &zone) {
     const QDateTime local = time.toTimeZone(zone);
-    // English joins date and time with "at"; other languages with a comma.
-    const QString joiner =
-        locale.language() == QLocale::English ? QStringLiteral(" at ") : QStringLiteral(", ");
-    return locale.toString(local.date(), abbreviatedDateFormat(locale)) + joiner +
+    return locale.toString(local.date(), abbreviatedDateFormat(locale)) + dateTimeJoiner(locale) +
            locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+QString notUpdatedSinceText(const QDateTime &since, const QDateTime &now, const QLocale &locale,
+                            const QTimeZone &zone) {
+    const QDateTime local = since.toTimeZone(zone);
+    const QDate today = now.toTimeZone(zone).date();
+    const QString time = locale.toString(local.time(), QLocale::ShortFormat);
+    QString when;
+    if (local.date() == today)
+        when = time;
+    else if (local.date() == today.addDays(-1))
+        when = QStringLiteral("yesterday") + dateTimeJoiner(locale) + time;
+    else
+        when = entryDateText(since, locale, zone);
+    return QStringLiteral("Not updated since ") + when;
 }
 
 QStringList entryDetailLines(const PullRequest &pr, const QLocale &locale, const QTimeZone &zone) {
@@ -72,6 +89,14 @@ QStringList entryDetailLines(const PullRequest &pr, const QLocale &locale, const
         lines << QStringLiteral("Created ") + entryDateText(*created, locale, zone);
     if (const auto updated = isoTimestampParser().date(pr.updatedAt()))
         lines << QStringLiteral("Updated ") + entryDateText(*updated, locale, zone);
+    return lines;
+}
+
+QStringList entryDetailLines(const PullRequest &pr, const QDateTime &notUpdatedSince,
+                             const QDateTime &now) {
+    QStringList lines = entryDetailLines(pr);
+    if (notUpdatedSince.isValid())
+        lines << notUpdatedSinceText(notUpdatedSince, now);
     return lines;
 }
 

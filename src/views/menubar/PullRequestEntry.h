@@ -24,4 +24,14 @@ QString entryDateText(const QDateTime &time, const QLocale &locale, const QTimeZ
 QStringList entryDetailLines(const PullRequest &pr, const QLocale &locale = QLocale(),
                              const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+/// "Not updated since 3:04 PM" for an entry kept from an account whose refresh failed: the
+/// time alone when it was today, "yesterday at" the time, else the whole date.
+QString notUpdatedSinceText(const QDateTime &since, const QDateTime &now,
+                            const QLocale &locale = QLocale(),
+                            const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+/// The detail lines, with the not-updated line last when `notUpdatedSince` is valid.
+QStringList entryDetailLines(const PullRequest &pr, const QDateTime &notUpdatedSince,
+                             const QDateTime &now = QDateTime::currentDateTime());
+
 } // namespace quorril

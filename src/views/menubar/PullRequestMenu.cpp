@@ -8,16 +8,17 @@
 
 namespace quorril {
 
-QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName,
-                           const UrlOpener &openUrl, QClipboard *clipboard, MenuDialect dialect) {
-    auto *submenu = new QMenu(menuLabel(entryTitle(pr, showRepoName), dialect), &menu);
+QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
+                           QClipboard *clipboard, MenuDialect dialect) {
+    const PullRequest &pr = row.pullRequest;
+    auto *submenu = new QMenu(menuLabel(entryTitle(pr, row.showRepoName), dialect), &menu);
     if (pr.isDraft())
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));
     menu.addMenu(submenu);
 
-    for (const QString &line : entryDetailLines(pr))
+    for (const QString &line : entryDetailLines(pr, row.notUpdatedSince))
         submenu->addAction(menuLabel(line, dialect))->setEnabled(false);
     submenu->addSeparator();
     QAction *open =

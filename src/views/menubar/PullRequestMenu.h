@@ -2,6 +2,7 @@
 
 #include "models/PullRequest.h"
 #include "views/menubar/MenuLabel.h"
+#include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestActions.h"
 
 class QClipboard;
@@ -9,9 +10,8 @@ class QMenu;
 
 namespace quorril {
 
-/// One pull request as a submenu of `menu`: its details, "Open in Browser" and "Copy URL".
-QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName,
-                           const UrlOpener &openUrl, QClipboard *clipboard,
-                           MenuDialect dialect = MenuDialect::drawnByQt);
+/// One pull-request row as a submenu of `menu`: its details, "Open in Browser" and "Copy URL".
+QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
+                           QClipboard *clipboard, MenuDialect dialect = MenuDialect::drawnByQt);
 
 } // namespace quorril
