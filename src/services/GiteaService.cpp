@@ -175,10 +175,11 @@ QCoro::Task<FetchedReviews> GiteaService::fetchReviewQueue(bool filterDrafts,
         const auto total = countHeader(result.response, u"X-Total-Count");
         if (total)
             fetched.totalCount = total;
-        if (page == 1 && total && searchPage.elementCount > 0 &&
-            searchPage.elementCount<pageSize && * total> searchPage.elementCount)
-            pageSize = searchPage.elementCount;
-        morePages = searchPage.elementCount >= pageSize && (!total || elementsRead < *total);
+        const qsizetype received = searchPage.elementCount;
+        const bool cappedByServer = received > 0 && received < pageSize && total > received;
+        if (page == 1 && cappedByServer)
+            pageSize = received;
+        morePages = received >= pageSize && (!total || elementsRead < *total);
     }
     Log::category(u"network").debug("Gitea: Parsed %ld PRs from response", parsed.size());
     fetched.pullRequests = applyReviewFilters(std::move(parsed), filterDrafts, excludedLabels);
