@@ -47,7 +47,12 @@ QByteArray gitHubPage(int count, int labels) {
             {"labels", QJsonObject{{"nodes", labelNodes}}},
         });
     }
-    const QJsonObject root{{"data", QJsonObject{{"search", QJsonObject{{"nodes", nodes}}}}}};
+    const QJsonObject search{
+        {"issueCount", count * 3},
+        {"pageInfo", QJsonObject{{"hasNextPage", true}, {"endCursor", "Y3Vyc29yOjEwMA=="}}},
+        {"nodes", nodes},
+    };
+    const QJsonObject root{{"data", QJsonObject{{"search", search}}}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

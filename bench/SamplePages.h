@@ -7,7 +7,8 @@
 
 namespace quorril::bench {
 
-/// Answer bodies as each provider sends them: `count` pull requests with `labels` labels each.
+/// Answer bodies as each provider sends them: `count` pull requests with `labels` labels each
+/// (GitHub's as one page of several, with its page info).
 QByteArray gitHubPage(int count, int labels);
 QByteArray gitLabPage(int count, int labels);
 QByteArray giteaPage(int count, int labels);

@@ -9,12 +9,21 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+
+#include <algorithm>
 
 namespace quorril {
 
 namespace {
-const char *const kDocumentHead = "{\n  search(query: \"";
-const char *const kDocumentTail = "\", type: ISSUE, first: 100) {\n"
+const char *const kDocumentHead = "query($cursor: String) {\n  search(query: \"";
+const char *const kDocumentMiddle = "\", type: ISSUE, first: ";
+const char *const kDocumentTail = ", after: $cursor) {\n"
+                                  "    issueCount\n"
+                                  "    pageInfo {\n"
+                                  "      hasNextPage\n"
+                                  "      endCursor\n"
+                                  "    }\n"
                                   "    nodes {\n"
                                   "      ... on PullRequest {\n"
                                   "        id\n"
@@ -78,18 +87,25 @@ QString GitHubService::searchQuery(bool filterDrafts, const QStringList &exclude
     return query;
 }
 
-QString GitHubService::graphQLDocument(const QString &searchQuery) {
+QString GitHubService::graphQLDocument(const QString &searchQuery, int pageSize) {
     QString literal = searchQuery;
     literal.replace(u'\\', QStringLiteral("\\\\"));
     literal.replace(u'"', QStringLiteral("\\\""));
-    return QString::fromLatin1(kDocumentHead) + literal + QString::fromLatin1(kDocumentTail);
+    return QString::fromLatin1(kDocumentHead) + literal + QString::fromLatin1(kDocumentMiddle) +
+           QString::number(pageSize) + QString::fromLatin1(kDocumentTail);
 }
 
 HttpRequest GitHubService::buildRequest(const QUrl &endpoint, const QString &token,
-                                        const QString &document) {
+                                        const QString &document,
+                                        const std::optional<QString> &cursor) {
     HttpRequest request = dataRequest(GitProvider::github, endpoint, token);
     request.method = "POST";
-    request.body = QJsonDocument(QJsonObject{{QStringLiteral("query"), document}})
+    const QJsonValue after = cursor ? QJsonValue(*cursor) : QJsonValue(QJsonValue::Null);
+    request.body = QJsonDocument(QJsonObject{
+                                     {QStringLiteral("query"), document},
+                                     {QStringLiteral("variables"),
+                                      QJsonObject{{QStringLiteral("cursor"), after}}},
+                                 })
                        .toJson(QJsonDocument::Compact);
     return request;
 }
@@ -131,7 +147,7 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
     });
 }
 
-QList<PullRequest> GitHubService::parseResponse(const QByteArray &body) {
+GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
         Log::category(u"error").error("GitHub: Failed to parse JSON response");
@@ -156,23 +172,42 @@ QList<PullRequest> GitHubService::parseResponse(const QByteArray &body) {
     if (!nodes)
         failInvalidFormat();
 
-    QList<PullRequest> pullRequests;
+    SearchPage page;
+    page.nodeCount = nodes->size();
     for (const QJsonValue &value : *nodes) {
         const QJsonObject node = value.toObject();
         if (auto pullRequest = convertNode(node)) {
-            pullRequests.append(std::move(*pullRequest));
+            page.pullRequests.append(std::move(*pullRequest));
         } else {
             Log::category(u"network")
                 .error("GitHub: Skipped PR due to missing fields (PR #%ld)",
                        skippedElementNumber(node, QStringLiteral("number")));
         }
     }
-    return pullRequests;
+    const QJsonObject pageInfo = search.toObject().value(QStringLiteral("pageInfo")).toObject();
+    const QJsonValue hasNextPage = pageInfo.value(QStringLiteral("hasNextPage"));
+    page.hasNextPage = hasNextPage.isBool() && hasNextPage.toBool();
+    page.endCursor = jsonString(pageInfo.value(QStringLiteral("endCursor")));
+    page.issueCount = jsonInteger(search.toObject().value(QStringLiteral("issueCount")));
+    return page;
+}
+
+QList<PullRequest> GitHubService::parseResponse(const QByteArray &body) {
+    return parseSearchPage(body).pullRequests;
 }
 
 QCoro::Task<QList<PullRequest>> GitHubService::fetchPullRequests(bool filterDrafts,
                                                                  QStringList excludedLabels,
                                                                  CancellationPtr cancellation) {
+    auto fetching =
+        fetchReviewQueue(filterDrafts, std::move(excludedLabels), std::move(cancellation));
+    FetchedReviews fetched = co_await std::move(fetching);
+    co_return std::move(fetched.pullRequests);
+}
+
+QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
+                                                            QStringList excludedLabels,
+                                                            CancellationPtr cancellation) {
     Log::category(u"network")
         .info("GitHub: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
               filterDrafts, excludedLabels.size());
@@ -180,21 +215,60 @@ QCoro::Task<QList<PullRequest>> GitHubService::fetchPullRequests(bool filterDraf
         Log::category(u"error").error("GitHub: No token configured");
         throw GitServiceError(GitServiceError::Kind::tokenNotConfigured);
     }
-    const QString document = graphQLDocument(searchQuery(filterDrafts, excludedLabels));
+    const QString query = searchQuery(filterDrafts, excludedLabels);
     const QString endpoint = github::graphQLEndpoint(m_apiRoot);
     if (!parsesAsUrl(endpoint))
         throw GitServiceError(GitServiceError::Kind::invalidURL);
 
-    HttpRequest request = buildRequest(QUrl(endpoint, QUrl::StrictMode), *m_token, document);
-    auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
-                                  m_clock, cancellation);
-    const HttpResult result = co_await std::move(sending);
-    validateResponse(result.response);
-    checkRateLimit(result.response, QStringLiteral("GitHub"));
+    FetchedReviews fetched;
+    qsizetype resultsRead = 0;
+    std::optional<QString> cursor;
+    QSet<QString> cursorsSeen;
+    bool moreAnnounced = false;
+    while (true) {
+        // The search never gives more than its cap, so the last page asks only for the rest.
+        const int pageSize = static_cast<int>(
+            std::min<qsizetype>(paging::kGitHubPageSize, paging::kGitHubResultCap - resultsRead));
+        if (cursor) {
+            Log::category(u"network")
+                .debug("GitHub: Fetching page %d (%ld results so far)", fetched.pagesRead + 1,
+                       resultsRead);
+        }
+        HttpRequest request = buildRequest(QUrl(endpoint, QUrl::StrictMode), *m_token,
+                                           graphQLDocument(query, pageSize), cursor);
+        auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
+                                      m_clock, cancellation);
+        const HttpResult result = co_await std::move(sending);
+        validateResponse(result.response);
+        checkRateLimit(result.response, QStringLiteral("GitHub"));
 
-    QList<PullRequest> pullRequests = parseResponse(result.body);
-    Log::category(u"network").info("GitHub: Fetched %ld PRs", pullRequests.size());
-    co_return pullRequests;
+        SearchPage page = parseSearchPage(result.body);
+        ++fetched.pagesRead;
+        resultsRead += page.nodeCount;
+        fetched.pullRequests.append(std::move(page.pullRequests));
+        if (page.issueCount)
+            fetched.totalCount = page.issueCount;
+        moreAnnounced = page.hasNextPage;
+        if (!page.hasNextPage || resultsRead >= paging::kGitHubResultCap)
+            break;
+        if (page.nodeCount == 0)
+            failPaging("GitHub", QStringLiteral("an empty page announces more results"));
+        if (!page.endCursor)
+            failPaging("GitHub", QStringLiteral("the next page has no cursor"));
+        if (cursorsSeen.contains(*page.endCursor))
+            failPaging("GitHub", QStringLiteral("the next-page cursor repeats an earlier one"));
+        cursorsSeen.insert(*page.endCursor);
+        cursor = page.endCursor;
+    }
+    // At the cap GitHub says no next page even when more match; its count tells.
+    fetched.truncated = resultsRead >= paging::kGitHubResultCap &&
+                        (moreAnnounced || fetched.totalCount.value_or(0) > resultsRead);
+    if (fetched.truncated) {
+        Log::category(u"network")
+            .info("GitHub: Stopped after %ld results; more remain", resultsRead);
+    }
+    Log::category(u"network").info("GitHub: Fetched %ld PRs", fetched.pullRequests.size());
+    co_return fetched;
 }
 
 } // namespace quorril

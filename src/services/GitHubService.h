@@ -4,6 +4,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/HttpTransport.h"
 #include "services/GitServiceProtocol.h"
+#include "services/Paging.h"
 
 #include <QJsonObject>
 
@@ -12,8 +13,8 @@
 
 namespace quorril {
 
-/// Review requests on GitHub through one GraphQL search; drafts and excluded labels are left
-/// out by the search query itself.
+/// Review requests on GitHub through a GraphQL search read page by page up to the search's own
+/// cap of 1,000 results; drafts and excluded labels are left out by the search query itself.
 class GitHubService : public GitServiceProtocol {
 public:
     /// `apiRoot` is the public API root without a path; without a token every fetch fails.
@@ -22,13 +23,31 @@ public:
 
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
                                                       CancellationPtr cancellation) override;
+    QCoro::Task<FetchedReviews> fetchReviewQueue(bool filterDrafts, QStringList excludedLabels,
+                                                 CancellationPtr cancellation) override;
+
+    /// One page of search results and where the search goes on.
+    struct SearchPage {
+        QList<PullRequest> pullRequests;
+        /// Nodes received, the skipped ones included: they count towards the search's cap.
+        qsizetype nodeCount = 0;
+        bool hasNextPage = false;
+        std::optional<QString> endCursor;
+        std::optional<qint64> issueCount;
+    };
 
     /// The search text: open pull requests awaiting my review, with the exclusions.
     static QString searchQuery(bool filterDrafts, const QStringList &excludedLabels);
-    /// The GraphQL document with `searchQuery` escaped into its string literal.
-    static QString graphQLDocument(const QString &searchQuery);
+    /// The GraphQL document asking for `pageSize` results after the $cursor variable, with
+    /// `searchQuery` escaped into its string literal.
+    static QString graphQLDocument(const QString &searchQuery,
+                                   int pageSize = paging::kGitHubPageSize);
+    /// The request for the page after `cursor`, or the first page without one.
     static HttpRequest buildRequest(const QUrl &endpoint, const QString &token,
-                                    const QString &document);
+                                    const QString &document, const std::optional<QString> &cursor);
+    /// One page of a 200 response body; throws GitServiceError when unusable. A body without
+    /// pageInfo has no next page.
+    static SearchPage parseSearchPage(const QByteArray &body);
     /// The pull requests of a 200 response body; throws GitServiceError when unusable.
     static QList<PullRequest> parseResponse(const QByteArray &body);
     /// One search node, or none when it lacks a required field.

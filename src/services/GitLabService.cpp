@@ -1,14 +1,20 @@
 #include "services/GitLabService.h"
 
+#include "models/Text.h"
 #include "platform/Log.h"
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/Paging.h"
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+#include <QUrlQuery>
+
+#include <functional>
 
 namespace quorril {
 
@@ -116,9 +122,69 @@ QCoro::Task<qint64> GitLabService::currentUserId(CancellationPtr cancellation) {
     co_return parseUserId(result.body);
 }
 
+namespace {
+/// Where the next page is, once the answer for `page` at `address` has been read.
+struct NextPage {
+    QString address;
+    int page = 0;
+};
+
+/// The next page an answer announces: X-Next-Page (empty on the last page), else the Link
+/// header's rel="next". Throws when the announcement repeats, skips or goes back, or when a
+/// link leaves the server.
+std::optional<NextPage> announcedNextPage(const HttpResponse &response, const QString &address,
+                                          int page, const QSet<QString> &visited,
+                                          const std::function<QString(int)> &addressOfPage) {
+    if (const auto header = headerValue(response, u"X-Next-Page")) {
+        const QString text = header->trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        const auto next = parseDecimalInteger(text);
+        if (!next)
+            failPaging("GitLab", QStringLiteral("the next page is not a page number"));
+        if (*next != page + 1)
+            failPaging("GitLab",
+                       QStringLiteral("page %1 does not follow page %2").arg(*next).arg(page));
+        return NextPage{addressOfPage(page + 1), page + 1};
+    }
+    const auto link = headerValue(response, u"Link");
+    const auto target = link ? nextLinkTarget(*link) : std::nullopt;
+    if (!target)
+        return std::nullopt;
+    const QUrl current(address);
+    const QUrl next = current.resolved(QUrl(*target));
+    if (!next.isValid())
+        failPaging("GitLab", QStringLiteral("the next-page link is not a valid address"));
+    // The token goes with every request: it must never travel to another server.
+    if (!sameOrigin(next, current))
+        failPaging("GitLab", QStringLiteral("the next-page link leads to another server"));
+    const QString nextAddress = next.toString(QUrl::FullyEncoded);
+    if (visited.contains(nextAddress))
+        failPaging("GitLab", QStringLiteral("the next-page link repeats an earlier page"));
+    const QUrlQuery query(next);
+    if (query.hasQueryItem(QStringLiteral("page"))) {
+        const auto number = parseDecimalInteger(query.queryItemValue(QStringLiteral("page")));
+        if (!number || *number != page + 1)
+            failPaging("GitLab", QStringLiteral("page %1 does not follow page %2")
+                                     .arg(query.queryItemValue(QStringLiteral("page")))
+                                     .arg(page));
+    }
+    return NextPage{nextAddress, page + 1};
+}
+} // namespace
+
 QCoro::Task<QList<PullRequest>> GitLabService::fetchPullRequests(bool filterDrafts,
                                                                  QStringList excludedLabels,
                                                                  CancellationPtr cancellation) {
+    auto fetching =
+        fetchReviewQueue(filterDrafts, std::move(excludedLabels), std::move(cancellation));
+    FetchedReviews fetched = co_await std::move(fetching);
+    co_return std::move(fetched.pullRequests);
+}
+
+QCoro::Task<FetchedReviews> GitLabService::fetchReviewQueue(bool filterDrafts,
+                                                            QStringList excludedLabels,
+                                                            CancellationPtr cancellation) {
     Log::category(u"network")
         .info("GitLab: Starting MR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
               filterDrafts, excludedLabels.size());
@@ -126,15 +192,37 @@ QCoro::Task<QList<PullRequest>> GitLabService::fetchPullRequests(bool filterDraf
     const qint64 userId = co_await std::move(askingUser);
     Log::category(u"network").debug("GitLab: Current user ID: %ld", userId);
 
-    auto sending =
-        get(gitlab::mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels),
-            cancellation);
-    const HttpResult result = co_await std::move(sending);
-    checkRateLimit(result.response, QStringLiteral("GitLab"));
+    const auto addressOfPage = [&](int page) {
+        return gitlab::mergeRequestsAddress(m_baseURL, userId, filterDrafts, excludedLabels, page);
+    };
+    const QString hostKey = shortHostKey(m_baseURL);
+    FetchedReviews fetched;
+    std::optional<NextPage> next = NextPage{addressOfPage(1), 1};
+    QSet<QString> visited;
+    while (next) {
+        if (next->page > 1)
+            Log::category(u"network").debug("GitLab: Fetching page %d", next->page);
+        const NextPage current = *next;
+        visited.insert(current.address);
+        auto sending = get(current.address, cancellation);
+        const HttpResult result = co_await std::move(sending);
+        checkRateLimit(result.response, QStringLiteral("GitLab"));
 
-    QList<PullRequest> pullRequests = parseMergeRequests(result.body, shortHostKey(m_baseURL));
-    Log::category(u"network").info("GitLab: Fetched %ld MRs", pullRequests.size());
-    co_return pullRequests;
+        fetched.pullRequests.append(parseMergeRequests(result.body, hostKey));
+        ++fetched.pagesRead;
+        if (const auto total = countHeader(result.response, u"X-Total"))
+            fetched.totalCount = total;
+        next = announcedNextPage(result.response, current.address, current.page, visited,
+                                 addressOfPage);
+        if (next && fetched.pagesRead >= paging::kGitLabPageCap) {
+            fetched.truncated = true;
+            Log::category(u"network")
+                .info("GitLab: Stopped after %d pages; more remain", fetched.pagesRead);
+            break;
+        }
+    }
+    Log::category(u"network").info("GitLab: Fetched %ld MRs", fetched.pullRequests.size());
+    co_return fetched;
 }
 
 } // namespace quorril

@@ -13,7 +13,7 @@
 namespace quorril {
 
 /// Merge requests awaiting review on GitLab (REST v4): who am I, then the open merge requests
-/// with me as reviewer, drafts and excluded labels left out by the query.
+/// with me as reviewer page by page, drafts and excluded labels left out by the query.
 class GitLabService : public GitServiceProtocol {
 public:
     /// `baseURL` is used verbatim; a trailing slash stays.
@@ -22,6 +22,8 @@ public:
 
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
                                                       CancellationPtr cancellation) override;
+    QCoro::Task<FetchedReviews> fetchReviewQueue(bool filterDrafts, QStringList excludedLabels,
+                                                 CancellationPtr cancellation) override;
 
     /// The id in a /user response body; throws GitServiceError when unusable.
     static qint64 parseUserId(const QByteArray &body);

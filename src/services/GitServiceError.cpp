@@ -31,6 +31,12 @@ GitServiceError GitServiceError::networkError(QString message) {
     return e;
 }
 
+GitServiceError GitServiceError::invalidResponse(QString detail) {
+    GitServiceError e(Kind::invalidResponse);
+    e.m_message = std::move(detail);
+    return e;
+}
+
 QString GitServiceError::description() const {
     return description(QDateTime::currentDateTimeUtc());
 }
@@ -61,6 +67,8 @@ QString GitServiceError::description(const QDateTime &now) const {
     case Kind::invalidURL:
         return QStringLiteral("Invalid API URL.");
     case Kind::invalidResponse:
+        if (!m_message.isEmpty())
+            return QStringLiteral("Invalid response from API: ") + m_message + u'.';
         return QStringLiteral("Invalid response from API.");
     case Kind::unauthorized:
         return QStringLiteral("Unauthorized. Please check your access token.");

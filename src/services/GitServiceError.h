@@ -32,6 +32,8 @@ public:
     static GitServiceError httpError(int statusCode);
     static GitServiceError insufficientPermissions(QString message);
     static GitServiceError networkError(QString message);
+    /// An answer that is unusable for a reason worth telling, such as paging that goes astray.
+    static GitServiceError invalidResponse(QString detail);
     explicit GitServiceError(Kind kind);
 
     Kind kind() const { return m_kind; }

@@ -2,6 +2,7 @@
 
 #include "models/PullRequest.h"
 #include "platform/Cancellation.h"
+#include "services/FetchedReviews.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -20,6 +21,16 @@ public:
     virtual QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts,
                                                               QStringList excludedLabels,
                                                               CancellationPtr cancellation) = 0;
+
+    /// The same, read over every page up to the client's cap, with how the reading ended.
+    /// A source without paging answers with one complete page.
+    virtual QCoro::Task<FetchedReviews>
+    fetchReviewQueue(bool filterDrafts, QStringList excludedLabels, CancellationPtr cancellation) {
+        auto fetching =
+            fetchPullRequests(filterDrafts, std::move(excludedLabels), std::move(cancellation));
+        QList<PullRequest> pullRequests = co_await std::move(fetching);
+        co_return FetchedReviews{std::move(pullRequests), false, std::nullopt, 1};
+    }
 };
 
 } // namespace quorril

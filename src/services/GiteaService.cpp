@@ -4,6 +4,7 @@
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/Paging.h"
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 #include "services/ReviewFilter.h"
@@ -96,48 +97,94 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
     });
 }
 
-QList<PullRequest> GiteaService::parsePullRequests(const QByteArray &body, const QString &hostKey) {
+GiteaService::SearchPage GiteaService::parseSearchPage(const QByteArray &body,
+                                                       const QString &hostKey) {
     const std::optional<QList<QJsonObject>> elements = jsonObjectArray(body);
     if (!elements) {
         Log::category(u"error").error("Gitea: Invalid response format");
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
     }
-    QList<PullRequest> pullRequests;
+    SearchPage page;
+    page.elementCount = elements->size();
     for (const QJsonObject &element : *elements) {
         if (auto pullRequest = convertPullRequest(element, hostKey)) {
-            pullRequests.append(std::move(*pullRequest));
+            page.pullRequests.append(std::move(*pullRequest));
         } else {
             Log::category(u"network")
                 .error("Gitea: Skipped PR due to missing fields (PR #%ld)",
                        skippedElementNumber(element, QStringLiteral("number")));
         }
     }
-    return pullRequests;
+    return page;
+}
+
+QList<PullRequest> GiteaService::parsePullRequests(const QByteArray &body, const QString &hostKey) {
+    return parseSearchPage(body, hostKey).pullRequests;
 }
 
 QCoro::Task<QList<PullRequest>> GiteaService::fetchPullRequests(bool filterDrafts,
                                                                 QStringList excludedLabels,
                                                                 CancellationPtr cancellation) {
+    auto fetching =
+        fetchReviewQueue(filterDrafts, std::move(excludedLabels), std::move(cancellation));
+    FetchedReviews fetched = co_await std::move(fetching);
+    co_return std::move(fetched.pullRequests);
+}
+
+QCoro::Task<FetchedReviews> GiteaService::fetchReviewQueue(bool filterDrafts,
+                                                           QStringList excludedLabels,
+                                                           CancellationPtr cancellation) {
     Log::category(u"network")
         .info("Gitea: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
               filterDrafts, excludedLabels.size());
-    const QString address = gitea::searchAddress(m_baseURL);
-    if (!parsesAsUrl(address)) {
+    if (!parsesAsUrl(gitea::searchAddress(m_baseURL, 1))) {
         Log::category(u"error").error("Gitea: Invalid URL");
         throw GitServiceError(GitServiceError::Kind::invalidURL);
     }
-    HttpRequest request = dataRequest(GitProvider::gitea, QUrl(address, QUrl::StrictMode), m_token);
-    auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
-                                  m_clock, cancellation);
-    const HttpResult result = co_await std::move(sending);
-    validateResponse(result.response);
-    checkRateLimit(result.response, QStringLiteral("Gitea"));
 
-    QList<PullRequest> parsed = parsePullRequests(result.body, shortHostKey(m_baseURL));
+    const QString hostKey = shortHostKey(m_baseURL);
+    FetchedReviews fetched;
+    QList<PullRequest> parsed;
+    qsizetype elementsRead = 0;
+    // Servers cap the page size at their MAX_RESPONSE_ITEMS without saying so: a first page
+    // shorter than asked but short of the announced total shows the size they use.
+    qsizetype pageSize = paging::kGiteaPageSize;
+    bool morePages = true;
+    for (int page = 1; morePages; ++page) {
+        if (page > paging::kGiteaPageCap) {
+            fetched.truncated = true;
+            Log::category(u"network")
+                .info("Gitea: Stopped after %d pages; more remain", fetched.pagesRead);
+            break;
+        }
+        if (page > 1)
+            Log::category(u"network").debug("Gitea: Fetching page %d", page);
+        const QString address = gitea::searchAddress(m_baseURL, page);
+        HttpRequest request =
+            dataRequest(GitProvider::gitea, QUrl(address, QUrl::StrictMode), m_token);
+        auto sending = performRequest(std::move(request), RetryPolicy::defaultPolicy(), m_transport,
+                                      m_clock, cancellation);
+        const HttpResult result = co_await std::move(sending);
+        validateResponse(result.response);
+        checkRateLimit(result.response, QStringLiteral("Gitea"));
+
+        SearchPage searchPage = parseSearchPage(result.body, hostKey);
+        parsed.append(std::move(searchPage.pullRequests));
+        ++fetched.pagesRead;
+        elementsRead += searchPage.elementCount;
+        const auto total = countHeader(result.response, u"X-Total-Count");
+        if (total)
+            fetched.totalCount = total;
+        const qsizetype received = searchPage.elementCount;
+        const bool cappedByServer = received > 0 && received < pageSize && total > received;
+        if (page == 1 && cappedByServer)
+            pageSize = received;
+        morePages = received >= pageSize && (!total || elementsRead < *total);
+    }
     Log::category(u"network").debug("Gitea: Parsed %ld PRs from response", parsed.size());
-    QList<PullRequest> kept = applyReviewFilters(std::move(parsed), filterDrafts, excludedLabels);
-    Log::category(u"network").info("Gitea: Fetched %ld PRs", kept.size());
-    co_return kept;
+    fetched.pullRequests = applyReviewFilters(std::move(parsed), filterDrafts, excludedLabels);
+    Log::category(u"network").info("Gitea: Fetched %ld PRs", fetched.pullRequests.size());
+    co_return fetched;
 }
 
 } // namespace quorril

@@ -1,5 +1,7 @@
 #include "services/ProviderRequests.h"
 
+#include "services/Paging.h"
+
 namespace quorril {
 
 QByteArray authorizationValue(GitProvider provider, const QString &token) {
@@ -54,12 +56,13 @@ QString excludedLabelsParameter(const QStringList &excludedLabels) {
 }
 
 QString mergeRequestsAddress(const QString &baseURL, qint64 userId, bool filterDrafts,
-                             const QStringList &excludedLabels) {
+                             const QStringList &excludedLabels, int page) {
     QString address =
         baseURL + QStringLiteral("/merge_requests?scope=all&state=opened&reviewer_id=%1"
-                                 "&per_page=%2&page=1")
+                                 "&per_page=%2&page=%3")
                       .arg(userId)
-                      .arg(100);
+                      .arg(paging::kGitLabPageSize)
+                      .arg(page);
     if (filterDrafts)
         address += QStringLiteral("&wip=no");
     const QString labels = excludedLabelsParameter(excludedLabels);
@@ -80,10 +83,11 @@ QString userAddress(const QString &baseURL) {
     return baseURL + QStringLiteral("/user");
 }
 
-QString searchAddress(const QString &baseURL) {
+QString searchAddress(const QString &baseURL, int page) {
     return baseURL +
-           QStringLiteral("/repos/issues/search?type=pulls&review_requested=true&page=1&limit=%1")
-               .arg(50);
+           QStringLiteral("/repos/issues/search?type=pulls&review_requested=true&page=%1&limit=%2")
+               .arg(page)
+               .arg(paging::kGiteaPageSize);
 }
 
 QString repositoriesProbeAddress(const QString &baseURL) {

@@ -39,9 +39,9 @@ QString graphQLEndpoint(const QString &apiRoot);
 
 namespace gitlab {
 QString userAddress(const QString &baseURL);
-/// Open merge requests with the user as reviewer, one page of 100, with the exclusions.
+/// Open merge requests with the user as reviewer, page `page` of 100 each, with the exclusions.
 QString mergeRequestsAddress(const QString &baseURL, qint64 userId, bool filterDrafts,
-                             const QStringList &excludedLabels);
+                             const QStringList &excludedLabels, int page);
 /// The same search, one result: whether the token may read merge requests.
 QString reviewerProbeAddress(const QString &baseURL, qint64 userId);
 /// The value of the not[labels] parameter: each label percent-encoded as a query value
@@ -51,7 +51,8 @@ QString excludedLabelsParameter(const QStringList &excludedLabels);
 
 namespace gitea {
 QString userAddress(const QString &baseURL);
-QString searchAddress(const QString &baseURL);
+/// Pull requests awaiting my review, page `page` of up to 50 (servers may send fewer).
+QString searchAddress(const QString &baseURL, int page);
 /// One repository of the user: whether the token may read repositories.
 QString repositoriesProbeAddress(const QString &baseURL);
 } // namespace gitea

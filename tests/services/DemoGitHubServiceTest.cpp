@@ -1,5 +1,6 @@
 #include "services/DemoGitHubService.h"
 #include "CaptureLogSink.h"
+#include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "models/IsoTimestamp.h"
 #include "platform/Errors.h"
@@ -42,6 +43,20 @@ QCoro::Task<void> runFetch(DemoGitHubService *service, bool drafts, QStringList 
 class DemoGitHubServiceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aSourceWithoutPagingGivesOneCompletePage() {
+        auto clock = std::make_shared<VirtualClock>();
+        DemoGitHubService service(clock);
+        TaskOutcome<FetchedReviews> outcome(
+            service.fetchReviewQueue(true, {}, Cancellation::create()));
+        QTRY_COMPARE(clock->pendingSleeps(), 1);
+        clock->advance(0.5);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        const QList<PullRequest> kept = DemoGitHubService::samples(clock->now());
+        QCOMPARE(*outcome.value(),
+                 (FetchedReviews{{kept[0], kept[1], kept[3], kept[4]}, false, std::nullopt, 1}));
+    }
+
     void samplesAreReturnedAfterHalfASecond() {
         auto clock = std::make_shared<VirtualClock>();
         DemoGitHubService service(clock);

@@ -2,19 +2,28 @@
 #include "CaptureLogSink.h"
 #include "Fixtures.h"
 #include "LoopbackHttpServer.h"
+#include "PagedReviewServer.h"
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "views/menubar/ErrorMessages.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quorril;
 using namespace quorril::test;
 
 namespace {
-const char *const kBaseDocument = R"({
-  search(query: "is:pr is:open review-requested:@me", type: ISSUE, first: 100) {
+const char *const kBaseDocument = R"(query($cursor: String) {
+  search(query: "is:pr is:open review-requested:@me", type: ISSUE, first: 100, after: $cursor) {
+    issueCount
+    pageInfo {
+      hasNextPage
+      endCursor
+    }
     nodes {
       ... on PullRequest {
         id
@@ -45,7 +54,30 @@ QByteArray expectedBody(const QString &document) {
     escaped.replace(u'\\', QStringLiteral("\\\\"));
     escaped.replace(u'"', QStringLiteral("\\\""));
     escaped.replace(u'\n', QStringLiteral("\\n"));
-    return "{\"query\":\"" + escaped.toUtf8() + "\"}";
+    return "{\"query\":\"" + escaped.toUtf8() + "\",\"variables\":{\"cursor\":null}}";
+}
+
+QByteArray searchPage(const QByteArray &nodes, const QByteArray &pageInfo) {
+    return R"({"data":{"search":{"issueCount":500,"pageInfo":)" + pageInfo + R"(,"nodes":)" +
+           nodes + "}}}";
+}
+
+const QByteArray kOneNode =
+    R"([{"number":3,"title":"t","url":"https://github.com/a/b/pull/3",)"
+    R"("state":"OPEN","createdAt":"x","updatedAt":"y","author":{"login":"z"}}])";
+
+/// The `first:` a recorded search asked for, and the cursor it sent.
+int askedFirst(const RecordedRequest &request) {
+    static const QRegularExpression pattern(QStringLiteral("first: (\\d+), after"));
+    const QString query = QJsonDocument::fromJson(request.body).object().value("query").toString();
+    return pattern.match(query).captured(1).toInt();
+}
+QJsonValue sentCursor(const RecordedRequest &request) {
+    return QJsonDocument::fromJson(request.body)
+        .object()
+        .value("variables")
+        .toObject()
+        .value("cursor");
 }
 
 struct Fixture {
@@ -67,7 +99,11 @@ private Q_SLOTS:
         const QString document =
             GitHubService::graphQLDocument(QStringLiteral("is:pr is:open review-requested:@me"));
         QCOMPARE(document, QString::fromUtf8(kBaseDocument));
-        QCOMPARE(document.mid(document.indexOf(u"first: 100") + 10).size(), 329);
+        QString shorter = document;
+        shorter.replace(QStringLiteral("first: 100,"), QStringLiteral("first: 37,"));
+        QCOMPARE(GitHubService::graphQLDocument(
+                     QStringLiteral("is:pr is:open review-requested:@me"), 37),
+                 shorter);
     }
 
     void theRequestCarriesTheQuery_data() {
@@ -114,6 +150,121 @@ private Q_SLOTS:
         document.replace(QStringLiteral("is:pr is:open review-requested:@me"), queryLiteral);
         QCOMPARE(request.body, expectedBody(document));
         QVERIFY(!request.target.contains("ghp_secret"));
+    }
+
+    void readsEveryPageUpToTheSearchCap_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("servedPerPage"); // 0: as many as asked
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("lastFirst");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("250 results in three pages, the last one short")
+            << 250 << 0 << 3 << 100 << 250 << false;
+        QTest::newRow("exactly 1,000 results are complete")
+            << 1000 << 0 << 10 << 100 << 1000 << false;
+        QTest::newRow("1,234 results stop at 1,000 and are marked cut")
+            << 1234 << 0 << 10 << 100 << 1000 << true;
+        QTest::newRow("short pages of 99 make the eleventh page ask for the last 10 only")
+            << 1234 << 99 << 11 << 10 << 1000 << true;
+    }
+    void readsEveryPageUpToTheSearchCap() {
+        QFETCH(int, total);
+        QFETCH(int, servedPerPage);
+        QFETCH(int, pages);
+        QFETCH(int, lastFirst);
+        QFETCH(int, read);
+        QFETCH(bool, truncated);
+        Fixture f;
+        servePagedReviews(f.server, GitProvider::github, {total, servedPerPage, 0});
+        GitHubService service = f.service();
+        TaskOutcome<FetchedReviews> outcome(service.fetchReviewQueue(false, {}, nullptr));
+        QVERIFY(outcome.waitDone(60000));
+        QVERIFY(outcome.value());
+        const FetchedReviews &fetched = *outcome.value();
+
+        QCOMPARE(fetched.pullRequests.size(), read);
+        QCOMPARE(fetched.pullRequests.first().number(), 1);
+        QCOMPARE(fetched.pullRequests.last().number(), read);
+        QCOMPARE(fetched.pagesRead, pages);
+        QCOMPARE(fetched.truncated, truncated);
+        QCOMPARE(fetched.totalCount, std::optional<qint64>(total));
+
+        const QList<RecordedRequest> &requests = f.server.requests();
+        QCOMPARE(requests.size(), pages);
+        // No page asks past the 1,000th result.
+        for (const RecordedRequest &request : requests) {
+            const int before = sentCursor(request).toString().section(u':', 1).toInt();
+            QVERIFY2(before + askedFirst(request) <= 1000,
+                     qPrintable(QStringLiteral("%1 + %2").arg(before).arg(askedFirst(request))));
+        }
+        QCOMPARE(askedFirst(requests.last()), lastFirst);
+        // Each page goes on from the cursor the previous one ended with.
+        QVERIFY(sentCursor(requests[0]).isNull());
+        const int firstPage = servedPerPage > 0 ? servedPerPage : 100;
+        QCOMPARE(sentCursor(requests[1]).toString(), QStringLiteral("cursor:%1").arg(firstPage));
+        QCOMPARE(f.log->texts("network", LogLevel::Info).last(),
+                 QStringLiteral("GitHub: Fetched %1 PRs").arg(read));
+    }
+
+    void fetchPullRequestsGivesWhatThePagesHeld() {
+        Fixture f;
+        servePagedReviews(f.server, GitProvider::github, {130, 0, 0});
+        GitHubService service = f.service();
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->size(), 130);
+        QCOMPARE(f.server.requests().size(), 2);
+    }
+
+    void badPagingFailsTheAccount_data() {
+        QTest::addColumn<QList<QByteArray>>("pages");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("errorLine");
+        const QByteArray more = R"({"hasNextPage":true,"endCursor":"A"})";
+        QTest::newRow("a cursor that repeats")
+            << QList<QByteArray>{searchPage(kOneNode, more), searchPage(kOneNode, more)}
+            << "Invalid response from API: the next-page cursor repeats an earlier one."
+            << "GitHub: Paging stopped - the next-page cursor repeats an earlier one";
+        QTest::newRow("a cursor that goes back to an earlier page")
+            << QList<QByteArray>{searchPage(kOneNode, more),
+                                 searchPage(kOneNode, R"({"hasNextPage":true,"endCursor":"B"})"),
+                                 searchPage(kOneNode, more)}
+            << "Invalid response from API: the next-page cursor repeats an earlier one."
+            << "GitHub: Paging stopped - the next-page cursor repeats an earlier one";
+        QTest::newRow("a next page without a cursor")
+            << QList<QByteArray>{searchPage(kOneNode, R"({"hasNextPage":true,"endCursor":null})")}
+            << "Invalid response from API: the next page has no cursor."
+            << "GitHub: Paging stopped - the next page has no cursor";
+        QTest::newRow("an empty page that announces more")
+            << QList<QByteArray>{searchPage("[]", more)}
+            << "Invalid response from API: an empty page announces more results."
+            << "GitHub: Paging stopped - an empty page announces more results";
+        QTest::newRow("a second page that is not JSON")
+            << QList<QByteArray>{searchPage(kOneNode, more), "<html>busy</html>"}
+            << "Invalid response from API."
+            << "GitHub: Failed to parse JSON response";
+        QTest::newRow("a second page cut short")
+            << QList<QByteArray>{searchPage(kOneNode, more), searchPage(kOneNode, more).left(40)}
+            << "Invalid response from API."
+            << "GitHub: Failed to parse JSON response";
+    }
+    void badPagingFailsTheAccount() {
+        QFETCH(QList<QByteArray>, pages);
+        QFETCH(QString, description);
+        QFETCH(QString, errorLine);
+        Fixture f;
+        for (const QByteArray &page : pages)
+            f.server.enqueue(ScriptedResponse::json(200, page));
+        GitHubService service = f.service();
+        TaskOutcome<FetchedReviews> outcome(service.fetchReviewQueue(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error), QStringList{errorLine});
+        QCOMPARE(f.server.requests().size(), pages.size());
     }
 
     void convertsTheSearchResult() {

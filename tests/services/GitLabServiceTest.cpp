@@ -2,6 +2,7 @@
 #include "CaptureLogSink.h"
 #include "Fixtures.h"
 #include "LoopbackHttpServer.h"
+#include "PagedReviewServer.h"
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
@@ -15,6 +16,9 @@ using namespace quorril::test;
 
 namespace {
 const QByteArray kUser = R"({"id":42,"username":"me","name":"Me"})";
+const QByteArray kOneMergeRequest =
+    R"([{"iid":1,"project_id":2,"title":"t","web_url":"https://h/g/p/-/merge_requests/1",)"
+    R"("state":"opened","created_at":"a","updated_at":"b","author":{"username":"u"}}])";
 const QByteArray kMergeRequestsPrefix =
     "merge_requests?scope=all&state=opened&reviewer_id=42&per_page=100&page=1";
 
@@ -32,6 +36,23 @@ struct Fixture {
         m_service.emplace(service(base));
         return TaskOutcome<QList<PullRequest>>(
             m_service->fetchPullRequests(filterDrafts, std::move(labels), nullptr));
+    }
+    TaskOutcome<FetchedReviews> fetchQueue(const QString &base, QStringList labels = {}) {
+        m_service.emplace(service(base));
+        return TaskOutcome<FetchedReviews>(
+            m_service->fetchReviewQueue(false, std::move(labels), nullptr));
+    }
+    /// Lets the task run, moving virtual time past every back-off, until it ends.
+    template<class T>
+    bool runAdvancingClock(const TaskOutcome<T> &outcome) {
+        while (!outcome.done()) {
+            if (!QTest::qWaitFor([&] { return outcome.done() || clock->pendingSleeps() > 0; },
+                                 10000))
+                return false;
+            if (clock->pendingSleeps() > 0)
+                clock->advance(30.0);
+        }
+        return true;
     }
 
 private:
@@ -133,6 +154,155 @@ private Q_SLOTS:
         QCOMPARE(names,
                  (QStringList{"scope", "state", "reviewer_id", "per_page", "page", "not[labels]"}));
         QCOMPARE(received, labels);
+    }
+
+    void readsEveryPageUpToTen_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("250 merge requests in three pages") << 250 << 3 << false;
+        QTest::newRow("exactly ten full pages are complete") << 1000 << 10 << false;
+        QTest::newRow("one more than ten pages hold is marked cut") << 1001 << 10 << true;
+        QTest::newRow("a total of a billion still stops at ten pages")
+            << 1'000'000'000 << 10 << true;
+    }
+    void readsEveryPageUpToTen() {
+        QFETCH(int, total);
+        QFETCH(int, pages);
+        QFETCH(bool, truncated);
+        Fixture f;
+        servePagedReviews(f.server, GitProvider::gitlab, {total, 0, 0});
+        auto outcome = f.fetchQueue(f.server.url("/api/v4"), {"a,b"});
+        QVERIFY(outcome.waitDone(60000));
+        QVERIFY(outcome.value());
+        const FetchedReviews &fetched = *outcome.value();
+
+        QCOMPARE(fetched.pullRequests.size(), std::min(total, 1000));
+        QCOMPARE(fetched.pullRequests.last().number(), std::min(total, 1000));
+        QCOMPARE(fetched.pagesRead, pages);
+        QCOMPARE(fetched.truncated, truncated);
+        QCOMPARE(fetched.totalCount, std::optional<qint64>(total));
+        const QList<RecordedRequest> &requests = f.server.requests();
+        QCOMPARE(requests.size(), 1 + pages);
+        for (int page = 1; page <= pages; ++page) {
+            QCOMPARE(requests[page].target,
+                     "/api/v4/" +
+                         QByteArray(kMergeRequestsPrefix)
+                             .replace("&page=1", "&page=" + QByteArray::number(page)) +
+                         "&not[labels]=a%2Cb");
+        }
+    }
+
+    void followsTheLinkHeaderWithoutXNextPage() {
+        Fixture f;
+        const QByteArray next =
+            f.server.url("/api/v4/merge_requests?id_after=9&per_page=100&not[labels]=a,b").toUtf8();
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        f.server.enqueue(ScriptedResponse::json(
+            200, kOneMergeRequest,
+            {{"Link", "<" + f.server.url("/api/v4/first").toUtf8() + ">; rel=\"first\", <" + next +
+                          ">; rel=\"next\""}}));
+        f.server.enqueue(ScriptedResponse::json(200, kOneMergeRequest,
+                                                {{"Link", "<" + next + ">; rel=\"prev\""}}));
+        auto outcome = f.fetchQueue(f.server.url("/api/v4"));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->pagesRead, 2);
+        QCOMPARE(outcome.value()->pullRequests.size(), 2);
+        QVERIFY(!outcome.value()->truncated);
+        QCOMPARE(f.server.requests().size(), 3);
+        QCOMPARE(f.server.requests()[2].target,
+                 QByteArray("/api/v4/merge_requests?id_after=9&per_page=100&not[labels]=a,b"));
+    }
+
+    void badPagingFailsTheAccount_data() {
+        QTest::addColumn<QList<HeaderList>>("pageHeaders"); // {root} stands for the server root
+        QTest::addColumn<QList<QByteArray>>("bodies");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("errorLine");
+        const QByteArray one = kOneMergeRequest;
+        const QString stopped = "GitLab: Paging stopped - ";
+        const QString invalid = "Invalid response from API: ";
+        QTest::newRow("a next page that repeats the page")
+            << QList<HeaderList>{{{"X-Next-Page", "1"}}} << QList<QByteArray>{one}
+            << invalid + "page 1 does not follow page 1."
+            << stopped + "page 1 does not follow page 1";
+        QTest::newRow("a next page that goes backwards")
+            << QList<HeaderList>{{{"X-Next-Page", "2"}}, {{"X-Next-Page", "1"}}}
+            << QList<QByteArray>{one, one} << invalid + "page 1 does not follow page 2."
+            << stopped + "page 1 does not follow page 2";
+        QTest::newRow("a next page that is no number")
+            << QList<HeaderList>{{{"X-Next-Page", "two"}}} << QList<QByteArray>{one}
+            << invalid + "the next page is not a page number."
+            << stopped + "the next page is not a page number";
+        QTest::newRow("a link to another host")
+            << QList<HeaderList>{{{"Link", "<http://localhost:{port}/api/v4/"
+                                           "merge_requests?page=2>; rel=\"next\""}}}
+            << QList<QByteArray>{one} << invalid + "the next-page link leads to another server."
+            << stopped + "the next-page link leads to another server";
+        QTest::newRow("a link to another scheme")
+            << QList<HeaderList>{{{"Link", "<https://127.0.0.1:{port}/api/v4/"
+                                           "merge_requests?page=2>; rel=\"next\""}}}
+            << QList<QByteArray>{one} << invalid + "the next-page link leads to another server."
+            << stopped + "the next-page link leads to another server";
+        QTest::newRow("a link back to the first page")
+            << QList<HeaderList>{{{"Link",
+                                   "<{root}/api/v4/" + kMergeRequestsPrefix + ">; rel=\"next\""}}}
+            << QList<QByteArray>{one} << invalid + "the next-page link repeats an earlier page."
+            << stopped + "the next-page link repeats an earlier page";
+        QTest::newRow("a link that skips a page")
+            << QList<HeaderList>{{{"Link", "<{root}/api/v4/merge_requests?per_page=100&page=3>; "
+                                           "rel=\"next\""}}}
+            << QList<QByteArray>{one} << invalid + "page 3 does not follow page 1."
+            << stopped + "page 3 does not follow page 1";
+        QTest::newRow("a second page that is not JSON")
+            << QList<HeaderList>{{{"X-Next-Page", "2"}}, {}} << QList<QByteArray>{one, "<html>"}
+            << "Invalid response from API."
+            << "GitLab: Invalid response format";
+        QTest::newRow("a second page cut short")
+            << QList<HeaderList>{{{"X-Next-Page", "2"}}, {}} << QList<QByteArray>{one, one.left(30)}
+            << "Invalid response from API."
+            << "GitLab: Invalid response format";
+    }
+    void badPagingFailsTheAccount() {
+        QFETCH(QList<HeaderList>, pageHeaders);
+        QFETCH(QList<QByteArray>, bodies);
+        QFETCH(QString, description);
+        QFETCH(QString, errorLine);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        for (qsizetype i = 0; i < bodies.size(); ++i) {
+            HeaderList headers = pageHeaders[i];
+            for (auto &[name, value] : headers) {
+                value.replace("{root}", f.server.url().toUtf8());
+                value.replace("{port}", QByteArray::number(f.server.port()));
+            }
+            f.server.enqueue(ScriptedResponse::json(200, bodies[i], headers));
+        }
+        auto outcome = f.fetchQueue(f.server.url("/api/v4"));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error), QStringList{errorLine});
+        // Nothing went anywhere else: a followed link would have reached this server again.
+        QTest::qWait(20);
+        QCOMPARE(f.server.requests().size(), 1 + bodies.size());
+    }
+
+    void aFailingSecondPageFailsTheFetchAfterItsRetries() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, kUser));
+        f.server.enqueue(ScriptedResponse::json(200, kOneMergeRequest, {{"X-Next-Page", "2"}}));
+        for (int i = 0; i < 3; ++i)
+            f.server.enqueue(ScriptedResponse::json(503, "{}"));
+        auto outcome = f.fetchQueue(f.server.url("/api/v4"));
+        QVERIFY(f.runAdvancingClock(outcome));
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), QStringLiteral("HTTP error: 503"));
+        QCOMPARE(f.server.requests().size(), 5);
+        QCOMPARE(f.clock->requestedSleeps().size(), 2);
     }
 
     void convertsTheMergeRequests() {

@@ -2,6 +2,7 @@
 #include "CaptureLogSink.h"
 #include "Fixtures.h"
 #include "LoopbackHttpServer.h"
+#include "PagedReviewServer.h"
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
@@ -25,10 +26,30 @@ struct Fixture {
         return TaskOutcome<QList<PullRequest>>(
             m_service->fetchPullRequests(filterDrafts, std::move(labels), nullptr));
     }
+    TaskOutcome<FetchedReviews> fetchQueue(const QString &base, QStringList labels = {}) {
+        m_service.emplace(base, QStringLiteral("gitea-secret"),
+                          std::make_shared<NetworkTransport>(), clock);
+        return TaskOutcome<FetchedReviews>(
+            m_service->fetchReviewQueue(false, std::move(labels), nullptr));
+    }
 
 private:
     std::optional<GiteaService> m_service;
 };
+
+/// A page of `count` pull requests numbered from `first`.
+QByteArray giteaPage(int first, int count) {
+    QByteArrayList elements;
+    for (int n = first; n < first + count; ++n) {
+        elements << QStringLiteral(
+                        R"({"number":%1,"title":"t","html_url":"https://h/o/r/pulls/%1",)"
+                        R"("state":"open","created_at":"a","updated_at":"b",)"
+                        R"("user":{"login":"u"}})")
+                        .arg(n)
+                        .toUtf8();
+    }
+    return "[" + elements.join(',') + "]";
+}
 
 QList<qint64> numbers(const QList<PullRequest> &prs) {
     QList<qint64> out;
@@ -107,6 +128,95 @@ private Q_SLOTS:
         QVERIFY(f.log->contains("network", LogLevel::Debug, "Gitea: Parsed 4 PRs from response"));
         QVERIFY(f.log->contains("network", LogLevel::Info,
                                 QStringLiteral("Gitea: Fetched %1 PRs").arg(kept.size())));
+    }
+
+    void readsEveryPageUpToTwenty_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("serverPageCap");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("120 pull requests in three pages, the last one short")
+            << 120 << 0 << 3 << false;
+        QTest::newRow("a total reached on a full page asks no further") << 100 << 0 << 2 << false;
+        QTest::newRow("a server that sends 30 at most is read in pages of 30")
+            << 100 << 30 << 4 << false;
+        QTest::newRow("one more than twenty pages hold is marked cut") << 1001 << 0 << 20 << true;
+        QTest::newRow("a total of a billion still stops at twenty pages")
+            << 1'000'000'000 << 0 << 20 << true;
+    }
+    void readsEveryPageUpToTwenty() {
+        QFETCH(int, total);
+        QFETCH(int, serverPageCap);
+        QFETCH(int, pages);
+        QFETCH(bool, truncated);
+        Fixture f;
+        servePagedReviews(f.server, GitProvider::gitea, {total, serverPageCap, 0});
+        auto outcome = f.fetchQueue(f.server.url("/api/v1"));
+        QVERIFY(outcome.waitDone(60000));
+        QVERIFY(outcome.value());
+        const FetchedReviews &fetched = *outcome.value();
+
+        const int pageSize = serverPageCap > 0 ? serverPageCap : 50;
+        const int read = std::min(total, pages * pageSize);
+        QCOMPARE(fetched.pullRequests.size(), read);
+        QCOMPARE(fetched.pullRequests.last().number(), read);
+        QCOMPARE(fetched.pagesRead, pages);
+        QCOMPARE(fetched.truncated, truncated);
+        QCOMPARE(fetched.totalCount, std::optional<qint64>(total));
+        QCOMPARE(f.server.requests().size(), pages);
+        for (int page = 1; page <= pages; ++page) {
+            QCOMPARE(f.server.requests()[page - 1].target,
+                     QStringLiteral("/api/v1/repos/issues/search?type=pulls&review_requested=true"
+                                    "&page=%1&limit=50")
+                         .arg(page)
+                         .toUtf8());
+        }
+        QVERIFY(f.log->contains("network", LogLevel::Debug,
+                                QStringLiteral("Gitea: Parsed %1 PRs from response").arg(read)));
+    }
+
+    void theReviewFilterSeesEveryPage() {
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, giteaPage(1, 50), {{"X-Total-Count", "51"}}));
+        f.server.enqueue(ScriptedResponse::json(
+            200,
+            R"([{"number":51,"title":"WIP: last","html_url":"https://h/o/r/pulls/51",)"
+            R"("state":"open","created_at":"a","updated_at":"b","user":{"login":"u"}}])",
+            {{"X-Total-Count", "51"}}));
+        auto outcome = f.fetch(f.server.url("/api/v1"), true);
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->size(), 50);
+        QVERIFY(f.log->contains("network", LogLevel::Debug, "Filtered drafts: 51 -> 50"));
+    }
+
+    void aBadSecondPageFailsTheAccount_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("errorLines");
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "Invalid response from API."
+                                  << QStringList{"Gitea: Invalid response format"};
+        QTest::newRow("cut short")
+            << 200 << giteaPage(51, 50).left(100) << "Invalid response from API."
+            << QStringList{"Gitea: Invalid response format"};
+        QTest::newRow("404") << 404 << QByteArray("{}") << "HTTP error: 404" << QStringList{};
+    }
+    void aBadSecondPageFailsTheAccount() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, description);
+        QFETCH(QStringList, errorLines);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, giteaPage(1, 50), {{"X-Total-Count", "120"}}));
+        f.server.enqueue(ScriptedResponse::json(status, body, {{"X-Total-Count", "120"}}));
+        auto outcome = f.fetchQueue(f.server.url("/api/v1"));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->description(), description);
+        QCOMPARE(f.log->texts("error", LogLevel::Error), errorLines);
+        QCOMPARE(f.server.requests().size(), 2);
     }
 
     void theDraftDecision_data() {

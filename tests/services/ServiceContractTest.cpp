@@ -1,5 +1,6 @@
 #include "CaptureLogSink.h"
 #include "services/GitServiceError.h"
+#include "services/Paging.h"
 #include "services/ResponseChecks.h"
 #include "services/ReviewFilter.h"
 
@@ -275,6 +276,81 @@ private Q_SLOTS:
         QCOMPARE(GitServiceError::insufficientPermissions(QStringLiteral("repo")).description(),
                  QStringLiteral("Insufficient permissions: repo"));
         QCOMPARE(GitServiceError::httpError(503).description(), QStringLiteral("HTTP error: 503"));
+        QCOMPARE(GitServiceError::invalidResponse(QStringLiteral("page 1 does not follow page 2"))
+                     .description(),
+                 QStringLiteral("Invalid response from API: page 1 does not follow page 2."));
+    }
+
+    void theNextLinkOfALinkHeader_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("next"); // empty for none
+        QTest::newRow("GitLab's three links, next in the middle")
+            << R"(<https://h/api?page=1>; rel="prev", <https://h/api?page=3>; rel="next", )"
+               R"(<https://h/api?page=9>; rel="last")"
+            << "https://h/api?page=3";
+        QTest::newRow("commas inside a target do not split it")
+            << R"(<https://h/api?not[labels]=a,b&page=2>; rel="next")"
+            << "https://h/api?not[labels]=a,b&page=2";
+        QTest::newRow("a comma inside a quoted parameter does not end the entry")
+            << R"(<https://h/x>; title="a, b"; rel="first", <https://h/y>; rel=next)"
+            << "https://h/y";
+        QTest::newRow("next among several relations, in any case")
+            << R"(<https://h/z>; rel="last NEXT")"
+            << "https://h/z";
+        QTest::newRow("only prev and last")
+            << R"(<https://h/a>; rel="prev", <https://h/b>; rel="last")" << QString();
+        QTest::newRow("a relation that only contains next")
+            << R"(<https://h/a>; rel="nextpage")" << QString();
+        QTest::newRow("an unclosed target") << R"(<https://h/a; rel="next")" << QString();
+    }
+    void theNextLinkOfALinkHeader() {
+        QFETCH(QString, header);
+        QFETCH(QString, next);
+        const auto target = nextLinkTarget(header);
+        QCOMPARE(target.value_or(QString()), next);
+        QCOMPARE(target.has_value(), !next.isEmpty());
+    }
+
+    void countHeaders_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("count"); // -1 for none
+        QTest::newRow("a plain count") << "1234" << qint64(1234);
+        QTest::newRow("spaces around it") << " 7 " << qint64(7);
+        QTest::newRow("a billion is read as it is") << "1000000000" << qint64(1'000'000'000);
+        QTest::newRow("a negative count") << "-1" << qint64(-1);
+        QTest::newRow("a sign") << "+5" << qint64(-1);
+        QTest::newRow("not a number") << "many" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("past 64 bits") << "99999999999999999999" << qint64(-1);
+    }
+    void countHeaders() {
+        QFETCH(QString, value);
+        QFETCH(qint64, count);
+        const HttpResponse answer = response(200, {{"x-total", value}});
+        QCOMPARE(countHeader(answer, u"X-Total"),
+                 count < 0 ? std::optional<qint64>() : std::optional<qint64>(count));
+        QVERIFY(!countHeader(answer, u"X-Total-Count"));
+    }
+
+    void sameOriginMeansSchemeHostAndPort_data() {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another path on the same server")
+            << "https://git.example.com/x?page=2" << true;
+        QTest::newRow("the default port written out") << "https://git.example.com:443/y" << true;
+        QTest::newRow("host names ignore case") << "https://GIT.example.com/y" << true;
+        QTest::newRow("another host") << "https://evil.example.com/api" << false;
+        QTest::newRow("a subdomain") << "https://a.git.example.com/api" << false;
+        QTest::newRow("plain http") << "http://git.example.com/api" << false;
+        QTest::newRow("another port") << "https://git.example.com:8443/api" << false;
+        QTest::newRow("user info before another host")
+            << "https://git.example.com@evil.example/" << false;
+    }
+    void sameOriginMeansSchemeHostAndPort() {
+        QFETCH(QString, other);
+        QFETCH(bool, same);
+        QCOMPARE(sameOrigin(QUrl(QStringLiteral("https://git.example.com/api/v4")), QUrl(other)),
+                 same);
     }
 
     void rateLimitMinutes_data() {
