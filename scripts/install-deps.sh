@@ -9,6 +9,8 @@ packages=(
   qcoro-qt6-dev libsecret-1-dev libsystemd-dev libgl-dev
   # tests: a private D-Bus session with a real keyring, a headless display and tray host
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth trayer xdotool imagemagick
+  # the list window test reads window titles from the X server with xprop
+  x11-utils
   libbenchmark-dev
   # scripts/check-install.sh: validators of the installed files
   desktop-file-utils appstream libxml2-utils groff-base bash-completion
