@@ -10,8 +10,8 @@
 namespace quorril {
 
 namespace {
-const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr QLatin1String kWatcherService("org.kde.StatusNotifierWatcher");
+constexpr QLatin1String kWatcherPath("/StatusNotifierWatcher");
 } // namespace
 
 TrayAvailability::TrayAvailability(QDBusConnection bus, std::function<bool()> otherTray,
@@ -59,14 +59,14 @@ void TrayAvailability::askStatusNotifierHost() {
     QDBusMessage get = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
-    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const quint64 question = ++m_question;
+    get << QString(kWatcherService) << QStringLiteral("IsStatusNotifierHostRegistered");
+    const quint64 question = ++m_latestQuestion;
     auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
             [this, question](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
                 // Only the latest answer counts: the watcher may have gone since.
-                if (question != m_question)
+                if (question != m_latestQuestion)
                     return;
                 const QDBusPendingReply<QDBusVariant> reply = *call;
                 m_statusNotifierHost = reply.isValid() && reply.value().variant().toBool();

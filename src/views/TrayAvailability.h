@@ -41,7 +41,7 @@ private:
     bool m_statusNotifierHost = false;
     bool m_other = false;
     bool m_available = false;
-    quint64 m_question = 0;
+    quint64 m_latestQuestion = 0;
 };
 
 } // namespace quorril

@@ -307,12 +307,12 @@ private Q_SLOTS:
     void desktopReadsEachTitleWithTheNameOnce_data() {
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("title");
-        QTest::newRow("the settings window") << "Settings"
-                                             << "Settings \u2014 Quorril";
-        QTest::newRow("the first-run window") << "Get Started"
-                                              << "Get Started \u2014 Quorril";
-        QTest::newRow("a window that is the application itself") << ""
-                                                                 << "Quorril";
+        QTest::newRow("a subject comes first") << "Settings"
+                                               << "Settings \u2014 Quorril";
+        QTest::newRow("a subject of two words") << "Get Started"
+                                                << "Get Started \u2014 Quorril";
+        QTest::newRow("no subject leaves the name alone") << ""
+                                                          << "Quorril";
     }
     void desktopReadsEachTitleWithTheNameOnce() {
         QFETCH(QString, subject);
