@@ -11,6 +11,8 @@ packages=(
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth trayer xdotool imagemagick
   # tests: a keyring prompter the test answers
   libgcr-3-dev
+  # the list window test reads window titles from the X server with xprop
+  x11-utils
   libbenchmark-dev
   # tests: Pango reads the waybar lines as waybar does
   libpango1.0-dev

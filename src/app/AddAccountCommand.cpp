@@ -160,6 +160,9 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     const std::optional<QString> saveFailure = co_await std::move(storing);
     if (saveFailure)
         co_return failure(ctx, *saveFailure);
+    // As the first-run form does: whoever has an account needs no first-run window.
+    if (ctx.preferences)
+        ctx.preferences->setHasCompletedOnboarding(true);
 
     *ctx.out << "Added " << accountLabel(account) << ' ' << canonicalIdText(account.id) << '\n';
     ctx.out->flush();

@@ -6,17 +6,21 @@
 
 namespace quorril {
 
-void menuContentAppeared(const Preferences &preferences, WindowRouter &router) {
+bool needsOnboarding(const Preferences &preferences, bool hasAccounts) {
+    return !preferences.hasCompletedOnboarding() && !hasAccounts;
+}
+
+void menuContentAppeared(const Preferences &preferences, bool hasAccounts, WindowRouter &router) {
     const Logger &log = Log::category(u"app");
     log.info("Menu bar content view appeared");
-    if (preferences.hasCompletedOnboarding())
+    if (!needsOnboarding(preferences, hasAccounts))
         return;
     log.info("Onboarding not completed, opening onboarding window");
     router.openOnboarding();
 }
 
-void launchOnboardingCheck(const Preferences &preferences, WindowRouter &router) {
-    if (!preferences.hasCompletedOnboarding())
+void launchOnboardingCheck(const Preferences &preferences, bool hasAccounts, WindowRouter &router) {
+    if (needsOnboarding(preferences, hasAccounts))
         router.openOnboarding();
 }
 

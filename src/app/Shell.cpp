@@ -13,8 +13,8 @@
 #include "state/NewReviewTracker.h"
 #include "state/SettingsWatcher.h"
 #include "views/ApplicationIcon.h"
+#include "views/TrayAvailability.h"
 #include "views/WindowRouter.h"
-#include "views/listwindow/ListWindow.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconView.h"
 #include "views/notifications/ReviewNotifier.h"
@@ -92,24 +92,27 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         *m_state, [&monitor] { return monitor.isConnected(); }, *m_router);
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_tray.get(),
             &TrayController::scheduleRebuild);
-    connect(m_tray->menu(), &QMenu::aboutToShow, this,
-            [this] { menuContentAppeared(*m_preferences, *m_router); });
+    connect(m_tray->menu(), &QMenu::aboutToShow, this, [this] {
+        menuContentAppeared(*m_preferences, !m_state->accounts().isEmpty(), *m_router);
+    });
 
     m_router->setListWindowContent([&monitor] { return monitor.isConnected(); },
                                    m_tray->menuActions());
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
             &WindowRouter::listWindowInputsChanged);
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    TrayAvailability *trayAvailability = TrayAvailability::forDesktop(this);
+    m_router->setTrayAvailable(trayAvailability->isAvailable());
+    connect(trayAvailability, &TrayAvailability::availabilityChanged, m_router.get(),
+            &WindowRouter::setTrayAvailable);
+    if (!trayAvailability->isAvailable()) {
         QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
                                "shown until one starts\n";
         Log::category(u"error").error("No system tray is available");
         // Without a tray the window is the only way in.
         m_router->openListWindow();
-        if (ListWindow *window = m_router->listWindow())
-            window->setNoTrayNoteVisible(true);
     }
     m_tray->trayIconView()->trayIcon()->show();
-    launchOnboardingCheck(*m_preferences, *m_router);
+    launchOnboardingCheck(*m_preferences, !m_state->accounts().isEmpty(), *m_router);
 
     // The demo data never notifies.
     if (!wantsMockData(arguments)) {

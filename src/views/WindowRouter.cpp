@@ -105,6 +105,12 @@ void WindowRouter::listWindowInputsChanged() {
         m_list->scheduleRebuild();
 }
 
+void WindowRouter::setTrayAvailable(bool available) {
+    m_trayAvailable = available;
+    if (m_list)
+        m_list->setTrayAvailable(available);
+}
+
 void WindowRouter::openListWindow() {
     if (!m_settingsServices || !m_listActions) {
         Log::category(u"app").info("Window %s is not available in this build", "list");
@@ -113,6 +119,7 @@ void WindowRouter::openListWindow() {
     if (!m_list) {
         // Top-level and kept when closed: closing only hides it.
         m_list = new ListWindow(*m_settingsServices->state, m_isConnected, *m_listActions);
+        m_list->setTrayAvailable(m_trayAvailable);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame = m_list->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

@@ -54,6 +54,8 @@ public:
 public Q_SLOTS:
     /// Connectivity changed: the list window shows it.
     void listWindowInputsChanged();
+    /// Whether a tray shows the icon; the list window says so when none does.
+    void setTrayAvailable(bool available);
 
 Q_SIGNALS:
     /// A new settings window exists, for connecting its requests.
@@ -69,6 +71,7 @@ private:
     std::function<bool()> m_isConnected;
     std::optional<MenuContentActions> m_listActions;
     QPointer<ListWindow> m_list;
+    bool m_trayAvailable = true;
 };
 
 } // namespace quorril

@@ -75,6 +75,10 @@ class AccountsEndToEndTest : public QObject {
         return decodeAccountList(r.out.toUtf8()).value_or(QList<ProviderAccount>{});
     }
 
+    QString onboardingCompleted() {
+        return run({"config", "hasCompletedOnboarding"}).out.trimmed();
+    }
+
     static QList<int> numbers(const QJsonObject &list) {
         QList<int> out;
         for (const QJsonValue &pr : list[QStringLiteral("pullRequests")].toArray())
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void init() { m_config = std::make_unique<QTemporaryDir>(); }
 
     void addedAccountsOfAllThreeKindsAreListedMerged() {
+        QCOMPARE(onboardingCompleted(), u"false"_qs);
         m_github->enqueue(ok(R"({"login":"me"})"));
         m_github->enqueue(ok(R"({"data":{"viewer":{"login":"me"}}})"));
         Result r =
@@ -109,6 +114,8 @@ private Q_SLOTS:
                 "ghp_work\n");
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QVERIFY(r.out.startsWith(u"Added Work (GitHub) "));
+        // As after the first-run form: the tray opens no first-run window.
+        QCOMPARE(onboardingCompleted(), u"true"_qs);
 
         m_gitlab->enqueue(ok(kGitLabUser));
         m_gitlab->enqueue(ok("[]"));
@@ -258,6 +265,7 @@ private Q_SLOTS:
         QVERIFY(!r.err.contains(u"ghp_secret"_qs));
         QCOMPARE(requestCount() - before, qsizetype(requests));
         QVERIFY(storedAccounts().isEmpty());
+        QCOMPARE(onboardingCompleted(), u"false"_qs);
     }
 };
 

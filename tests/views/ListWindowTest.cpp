@@ -3,6 +3,7 @@
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
+#include "views/TopLevelWindow.h"
 #include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/PullRequestEntry.h"
 
@@ -10,7 +11,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -79,6 +82,19 @@ QStringList texts(QWidget &window, const char *part) {
     return out;
 }
 
+/// The title the window manager and the task list read from the X server.
+QString netWmName(const QWidget &window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10'000))
+        return QStringLiteral("xprop did not answer");
+    // _NET_WM_NAME(UTF8_STRING) = "Title"
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype first = line.indexOf(u'"');
+    return first < 0 ? line : line.mid(first + 1, line.lastIndexOf(u'"') - first - 1);
+}
+
 /// "header" for a group, "  entry" below it.
 QStringList entries(QTreeWidget *tree) {
     QStringList out;
@@ -119,7 +135,22 @@ class ListWindowTest : public QObject {
         return a;
     }
 
+    /// A state that has fetched two entries in two repositories.
+    void fetchTwoEntries() {
+        m_client->script = {
+            QList<PullRequest>{pr("1", "team/web", "Fix login", "2025-01-07T09:30:00Z"),
+                               pr("2", "team/api", "Add cache", "2025-01-06T09:30:00Z")}};
+        m_state->startManualRefresh();
+        m_clock->advance(1);
+        QTRY_COMPARE(m_state->refreshState().prs.size(), 2);
+    }
+
 private Q_SLOTS:
+    void initTestCase() {
+        // As the application names itself; Qt adds this name to titles that lack it.
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
+    }
+
     void init() {
         m_calls.clear();
         m_opened.clear();
@@ -149,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorril"));
+        QCOMPARE(netWmName(window), QStringLiteral("Quorril"));
         QCOMPARE(texts(window, "statusBlock"), QStringList{"0 PRs awaiting review"});
         QCOMPARE(texts(window, "listState"), QStringList{"All caught up!"});
         QVERIFY(!tree->isVisible());
@@ -166,7 +198,8 @@ private Q_SLOTS:
         QCOMPARE(m_calls, (QStringList{"refresh", "token", "refresh"}));
         m_clock->advance(1);
 
-        QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quorril (2)"));
+        QTRY_COMPARE(window.windowTitle(), QStringLiteral("(2) Quorril"));
+        QCOMPARE(netWmName(window), QStringLiteral("(2) Quorril"));
         QCOMPARE(texts(window, "statusBlock"), QStringList{"2 PRs awaiting review"});
         QCOMPARE(texts(window, "listState"), QStringList{});
         QCOMPARE(entries(tree), (QStringList{"team/api", "  Add cache", "team/web",
@@ -197,7 +230,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_state->refreshState().isRefreshing);
         m_clock->advance(1);
         QTRY_COMPARE(entries(tree), (QStringList{"team/web", "  Fix <b>login</b> & R&D_ops"}));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
 
         QTest::mouseClick(button(window, "Settings..."), Qt::LeftButton);
@@ -275,15 +308,20 @@ private Q_SLOTS:
         menu->close();
     }
 
-    void noTrayNoteAndClosingOnlyHides() {
+    void noTrayNoteFollowsTheTrayAndClosingOnlyHides() {
         auto *window = new ListWindow(
             *m_state, [] { return false; }, actions());
         QPointer<ListWindow> guard(window);
-        window->setNoTrayNoteVisible(true);
+        auto *note = window->findChild<QLabel *>(QStringLiteral("noTrayNote"));
+        window->setTrayAvailable(false);
         window->show();
-        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("noTrayNote"))->text(),
-                 noTrayNoteText());
-        QVERIFY(window->findChild<QLabel *>(QStringLiteral("noTrayNote"))->isVisible());
+        QCOMPARE(note->text(), noTrayNoteText());
+        QVERIFY(note->isVisible());
+        // A panel started later docks the icon: the note goes, and comes back with the panel.
+        window->setTrayAvailable(true);
+        QVERIFY(!note->isVisible());
+        window->setTrayAvailable(false);
+        QVERIFY(note->isVisible());
         QCOMPARE(texts(*window, "statusBlock"),
                  (QStringList{"No Connection", "Check your internet connection and try again",
                               "[Retry]"}));
@@ -297,9 +335,9 @@ private Q_SLOTS:
     void titleCarriesTheTrayCount_data() {
         QTest::addColumn<TrayLabelInputs>("inputs");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a count") << TrayLabelInputs{3, false, false, true} << "Quorril (3)";
+        QTest::newRow("a count") << TrayLabelInputs{3, false, false, true} << "(3) Quorril";
         QTest::newRow("refreshing with a count keeps it")
-            << TrayLabelInputs{12, true, true, true} << "Quorril (12)";
+            << TrayLabelInputs{12, true, true, true} << "(12) Quorril";
         QTest::newRow("nothing to review") << TrayLabelInputs{0, false, false, true} << "Quorril";
         QTest::newRow("demo entries without accounts show no count")
             << TrayLabelInputs{5, false, false, false} << "Quorril";
@@ -307,7 +345,108 @@ private Q_SLOTS:
     void titleCarriesTheTrayCount() {
         QFETCH(TrayLabelInputs, inputs);
         QFETCH(QString, title);
-        QCOMPARE(listWindowTitle(trayLabel(inputs)), title);
+        QCOMPARE(listWindowTitle(trayLabel(inputs), QStringLiteral("Quorril")), title);
+    }
+
+    void desktopReadsEachTitleWithTheNameOnce_data() {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a subject comes first") << "Settings"
+                                               << "Settings \u2014 Quorril";
+        QTest::newRow("a subject of two words") << "Get Started"
+                                                << "Get Started \u2014 Quorril";
+        QTest::newRow("no subject leaves the name alone") << ""
+                                                          << "Quorril";
+    }
+    void desktopReadsEachTitleWithTheNameOnce() {
+        QFETCH(QString, subject);
+        QFETCH(QString, title);
+        QWidget window;
+        window.setWindowTitle(windowTitleFor(subject));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(netWmName(window), title);
+    }
+
+    void listHasTheFocusFromTheStart_data() {
+        QTest::addColumn<bool>("entriesBeforeOpening");
+        QTest::newRow("entries fetched before the window opens") << true;
+        QTest::newRow("entries arriving while the window is open") << false;
+    }
+    void listHasTheFocusFromTheStart() {
+        QFETCH(bool, entriesBeforeOpening);
+        if (entriesBeforeOpening)
+            fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!entriesBeforeOpening) {
+            QVERIFY(!tree->isVisible());
+            fetchTwoEntries();
+            QTRY_VERIFY(tree->isVisible());
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), tree);
+        // Down from no current entry marks the first one.
+        QTest::keyClick(tree, Qt::Key_Down);
+        QVERIFY(tree->currentItem());
+        QVERIFY(tree->currentItem()->isSelected());
+    }
+
+    void closeKeysHideTheWindow_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void closeKeysHideTheWindow() {
+        QFETCH(QKeySequence, keys);
+        fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keySequence(QApplication::focusWidget(), keys);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(m_calls, QStringList{});
+    }
+
+    void currentEntryStaysMarkedWhenAnotherWindowIsActive() {
+        fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        QTreeWidgetItem *entry = tree->topLevelItem(1)->child(0);
+        tree->setCurrentItem(entry);
+
+        // A desktop theme, switched to while the window is open, that draws an inactive
+        // selection like the background.
+        const QPalette before = QApplication::palette();
+        QPalette theme = before;
+        theme.setColor(QPalette::Inactive, QPalette::Highlight,
+                       theme.color(QPalette::Inactive, QPalette::Base));
+        theme.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                       theme.color(QPalette::Inactive, QPalette::Text));
+        QApplication::setPalette(theme);
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        const QPoint inEntry = tree->visualItemRect(entry).topLeft() + QPoint(2, 2);
+        const QColor base = theme.color(QPalette::Inactive, QPalette::Base);
+        QVERIFY(tree->viewport()->grab().toImage().pixelColor(inEntry) != base);
+
+        // The browser the entry opened in, say.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window.isActiveWindow());
+        QCOMPARE(tree->viewport()->grab().toImage().pixelColor(inEntry),
+                 theme.color(QPalette::Active, QPalette::Highlight));
     }
 };
 

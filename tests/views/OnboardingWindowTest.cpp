@@ -7,6 +7,7 @@
 #include "views/accountform/AccountFormDialog.h"
 #include "views/onboarding/ProviderCard.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 
 using namespace quorril;
 using namespace quorril::test;
+
+Q_DECLARE_METATYPE(quorril::GitProvider)
 
 namespace {
 
@@ -62,6 +65,7 @@ class OnboardingWindowTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        QGuiApplication::setApplicationDisplayName(u"Quorril"_qs);
         m_github = std::make_unique<LoopbackHttpServer>();
         qputenv("QUORRIL_GITHUB_API_URL", m_github->url().toUtf8());
     }
@@ -99,7 +103,7 @@ private Q_SLOTS:
 
     void opensWithTheGitHubCardSelected() {
         QPointer<OnboardingWindow> window = openWindow();
-        QCOMPARE(window->windowTitle(), u"Get Started"_qs);
+        QCOMPARE(window->windowTitle(), u"Get Started \u2014 Quorril"_qs);
         QCOMPARE(window->width(), 500);
         QList<GitProvider> order;
         for (ProviderCard *card : cards(window))
@@ -138,6 +142,61 @@ private Q_SLOTS:
         QVERIFY(form->isVisible());
         QCOMPARE(form->windowModality(), Qt::WindowModal);
         QVERIFY(form->findChild<QLineEdit *>(u"serverField"_qs));
+    }
+
+    void keysOnACardContinueWithIt_data() {
+        QTest::addColumn<GitProvider>("provider");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return on the Gitea card") << GitProvider::gitea << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad on the GitLab card")
+            << GitProvider::gitlab << int(Qt::Key_Enter);
+        QTest::newRow("Space on the Gitea card") << GitProvider::gitea << int(Qt::Key_Space);
+        QTest::newRow("Return on the GitHub card, focused as the window opens")
+            << GitProvider::github << int(Qt::Key_Return);
+    }
+    void keysOnACardContinueWithIt() {
+        QFETCH(GitProvider, provider);
+        QFETCH(int, key);
+        QPointer<OnboardingWindow> window = openWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ProviderCard *target = card(window, provider);
+        if (provider == GitProvider::github)
+            QTRY_COMPARE(QApplication::focusWidget(), target);
+        else
+            target->setFocus(Qt::TabFocusReason);
+        // Continue is the button drawn as the default, and the one Enter stands for.
+        QVERIFY(window->findChild<QPushButton *>(u"continueButton"_qs)->isDefault());
+
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QCOMPARE(window->selectedProvider(), provider);
+        QVERIFY(target->isChecked());
+        QPointer<AccountFormDialog> form = window->findChild<AccountFormDialog *>();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->findChild<QLineEdit *>(u"serverField"_qs) != nullptr,
+                 provider == GitProvider::gitea);
+    }
+
+    void theFocusedCardShowsARing_data() {
+        QTest::addColumn<GitProvider>("provider");
+        QTest::newRow("the selected card") << GitProvider::github;
+        QTest::newRow("a card that is not selected") << GitProvider::gitlab;
+    }
+    void theFocusedCardShowsARing() {
+        QFETCH(GitProvider, provider);
+        QPointer<OnboardingWindow> window = openWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ProviderCard *target = card(window, provider);
+        window->findChild<QPushButton *>(u"continueButton"_qs)->setFocus();
+        QTRY_VERIFY(!target->hasFocus());
+        const QImage plain = target->grab().toImage();
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        QVERIFY(target->grab().toImage() != plain);
     }
 
     void cancellingTheFormKeepsTheWindowAndItsSelection() {

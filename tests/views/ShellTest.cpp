@@ -58,20 +58,48 @@ private Q_SLOTS:
         RecordingRouter router;
         {
             ScopedLogCapture log;
-            menuContentAppeared(preferences, router);
+            menuContentAppeared(preferences, false, router);
             QCOMPARE(log->texts("app", LogLevel::Info),
                      (QStringList{"Menu bar content view appeared",
                                   "Onboarding not completed, opening onboarding window"}));
             QCOMPARE(router.onboardingOpened, 1);
-            launchOnboardingCheck(preferences, router);
+            launchOnboardingCheck(preferences, false, router);
             QCOMPARE(router.onboardingOpened, 2);
         }
         preferences.setHasCompletedOnboarding(true);
         ScopedLogCapture log;
-        menuContentAppeared(preferences, router);
-        launchOnboardingCheck(preferences, router);
+        menuContentAppeared(preferences, false, router);
+        launchOnboardingCheck(preferences, false, router);
         QCOMPARE(log->texts("app", LogLevel::Info), QStringList{"Menu bar content view appeared"});
         QCOMPARE(router.onboardingOpened, 2);
+    }
+
+    void firstRunWindowNeverOpensWhileAnAccountExists_data() {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("hasAccounts");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("nothing yet opens it") << false << false << true;
+        QTest::newRow("an account stored without the flag keeps it shut") << false << true << false;
+        QTest::newRow("completed and every account deleted since keeps it shut")
+            << true << false << false;
+        QTest::newRow("completed with an account keeps it shut") << true << true << false;
+    }
+    void firstRunWindowNeverOpensWhileAnAccountExists() {
+        QFETCH(bool, completed);
+        QFETCH(bool, hasAccounts);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath("q.conf"));
+        preferences.setHasCompletedOnboarding(completed);
+        QCOMPARE(needsOnboarding(preferences, hasAccounts), opens);
+        RecordingRouter router;
+        ScopedLogCapture log;
+        menuContentAppeared(preferences, hasAccounts, router);
+        launchOnboardingCheck(preferences, hasAccounts, router);
+        QCOMPARE(router.onboardingOpened, opens ? 2 : 0);
+        QCOMPARE(log->texts("app", LogLevel::Info)
+                     .contains("Onboarding not completed, opening onboarding window"),
+                 opens);
     }
 
     void routerReportsWindowsItDoesNotHave() {

@@ -86,7 +86,7 @@ int main(int argc, char **argv) {
     actions.clipboard = QGuiApplication::clipboard();
     auto *list = new ListWindow(
         listed, [] { return true; }, actions);
-    list->setNoTrayNoteVisible(true);
+    list->setTrayAvailable(false);
     ok &= save(list, out.filePath(QStringLiteral("list-window.png")));
     list->close();
     delete list;

@@ -2,12 +2,14 @@
 
 #include "state/AppState.h"
 #include "views/Symbols.h"
+#include "views/TopLevelWindow.h"
 #include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayController.h"
 #include "views/settings/TextStyle.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +92,7 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     m_entries->setRootIsDecorated(false);
     m_entries->setItemsExpandable(false);
     m_entries->setContextMenuPolicy(Qt::CustomContextMenu);
+    markCurrentEntryWhenInactive();
     new QVBoxLayout(m_status);
     new QVBoxLayout(m_listState);
     m_status->layout()->setContentsMargins(0, 0, 0, 0);
@@ -113,6 +116,7 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     layout->addWidget(m_details);
     layout->addLayout(commands);
     resize(540, 420);
+    addCloseKeys(this);
 
     connect(m_entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
         if (const PullRequest *pr = pullRequestAt(item))
@@ -128,8 +132,33 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
 
 ListWindow::~ListWindow() = default;
 
-void ListWindow::setNoTrayNoteVisible(bool visible) {
-    m_note->setVisible(visible);
+void ListWindow::setTrayAvailable(bool available) {
+    m_note->setVisible(!available);
+}
+
+void ListWindow::markCurrentEntryWhenInactive() {
+    // Some desktop themes draw an inactive selection like the background: the current entry
+    // would vanish as soon as another window, the browser it opened say, had the focus.
+    QPalette entries = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        entries.setBrush(QPalette::Inactive, role, entries.brush(QPalette::Active, role));
+    m_entries->setPalette(entries);
+}
+
+void ListWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        markCurrentEntryWhenInactive();
+}
+
+void ListWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    focusEntries();
+}
+
+void ListWindow::focusEntries() {
+    if (m_entries->isVisible())
+        m_entries->setFocus(Qt::OtherFocusReason);
 }
 
 void ListWindow::scheduleRebuild() {
@@ -143,7 +172,13 @@ void ListWindow::rebuild() {
     m_rebuildScheduled = false;
     const MenuContentInputs inputs =
         menuContentInputs(m_state, m_isConnected ? m_isConnected() : true);
-    setWindowTitle(listWindowTitle(trayLabel(trayLabelInputs(m_state))));
+    setWindowTitle(listWindowTitle(trayLabel(trayLabelInputs(m_state)),
+                                   QGuiApplication::applicationDisplayName()));
+    // The rows' buttons go away below; the focus must not fall to a command by accident.
+    QWidget *focus = focusWidget();
+    const bool focusInRows =
+        focus && (m_status->isAncestorOf(focus) || m_listState->isAncestorOf(focus));
+    const bool entriesWereShown = m_entries->isVisible();
     const QList<MenuRow> status = statusBlockRows(inputs);
     fillRows(static_cast<QVBoxLayout *>(m_status->layout()), status);
 
@@ -160,6 +195,8 @@ void ListWindow::rebuild() {
     m_listState->setVisible(!others.isEmpty());
     m_entries->setVisible(!entries.isEmpty());
     showDetails();
+    if (isVisible() && (focusInRows || !entriesWereShown))
+        focusEntries();
 }
 
 void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {

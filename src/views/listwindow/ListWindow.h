@@ -26,15 +26,20 @@ public:
                QWidget *parent = nullptr);
     ~ListWindow() override;
 
-    /// Shows or hides the line that says no system tray was found.
-    void setNoTrayNoteVisible(bool visible);
-
 public Q_SLOTS:
+    /// Without a tray the window says so: closing it then leaves no visible way back in.
+    void setTrayAvailable(bool available);
     /// Rebuilds on the next turn of the event loop; several calls before then rebuild once.
     void scheduleRebuild();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void rebuild();
+    void focusEntries();
+    void markCurrentEntryWhenInactive();
     void fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows);
     void fillEntries(const QList<MenuRow> &rows);
     void showDetails();

@@ -2,10 +2,10 @@
 
 namespace quorril {
 
-QString listWindowTitle(const TrayLabel &label) {
+QString listWindowTitle(const TrayLabel &label, const QString &applicationName) {
     if (!label.countText)
-        return QStringLiteral("Quorril");
-    return QStringLiteral("Quorril (%1)").arg(*label.countText);
+        return applicationName;
+    return QStringLiteral("(%1) %2").arg(*label.countText, applicationName);
 }
 
 QString noTrayNoteText() {

@@ -6,8 +6,9 @@
 
 namespace quorril {
 
-/// "Quorril", with the tray's count in parentheses when the tray shows one: "Quorril (3)".
-QString listWindowTitle(const TrayLabel &label);
+/// The application's name, after the tray's count when the tray shows one: "(3) Quorril". The
+/// name stays last so that Qt does not add it a second time.
+QString listWindowTitle(const TrayLabel &label, const QString &applicationName);
 
 /// The line the window shows when it stands in for a missing tray.
 QString noTrayNoteText();

@@ -2,10 +2,12 @@
 
 #include "state/AppState.h"
 #include "views/TextRoles.h"
+#include "views/TopLevelWindow.h"
 #include "views/accountform/AccountFormDialog.h"
 #include "views/onboarding/ProviderCard.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -18,7 +20,7 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
     , m_services(services)
     , m_state(&state) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QLatin1String(windowTitleText));
+    setWindowTitle(windowTitleFor(QLatin1String(windowTitleText)));
     setFixedWidth(500);
 
     auto *page = new QVBoxLayout(this);
@@ -51,6 +53,10 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
         m_cards->addButton(card);
         cardStack->addWidget(card);
         connect(card, &QAbstractButton::clicked, this, [this, provider] { m_selected = provider; });
+        connect(card, &ProviderCard::chosen, this, [this, provider] {
+            m_selected = provider;
+            continueWithSelection();
+        });
     }
     page->addLayout(cardStack);
 
@@ -68,6 +74,14 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
 }
 
 OnboardingWindow::~OnboardingWindow() = default;
+
+void OnboardingWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        continueWithSelection();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void OnboardingWindow::continueWithSelection() {
     if (m_form) {

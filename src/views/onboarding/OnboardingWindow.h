@@ -30,6 +30,10 @@ public Q_SLOTS:
     /// Opens the account form for the selected provider, or raises the one already open.
     void continueWithSelection();
 
+protected:
+    /// Enter goes on as the default button "Continue" does, wherever the focus is.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void formClosed();
 

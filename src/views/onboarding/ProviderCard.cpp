@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,6 +80,41 @@ void ProviderCard::render() {
     update();
 }
 
+namespace {
+bool isChoosingKey(const QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void ProviderCard::keyPressEvent(QKeyEvent *event) {
+    if (!isChoosingKey(event)) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    setChecked(true);
+    Q_EMIT chosen();
+}
+
+void ProviderCard::keyReleaseEvent(QKeyEvent *event) {
+    // The press has chosen already; the button's own Space handling would click again.
+    if (isChoosingKey(event)) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyReleaseEvent(event);
+}
+
 void ProviderCard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -87,16 +123,19 @@ void ProviderCard::paintEvent(QPaintEvent *) {
     outline.addRoundedRect(card, 8, 8);
     if (isChecked()) {
         painter.fillPath(outline, palette().color(QPalette::Highlight));
-        return;
+    } else {
+        painter.fillPath(outline, palette().color(QPalette::Button));
+        QColor border(Qt::gray);
+        border.setAlphaF(0.3);
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(outline);
     }
-    painter.fillPath(outline, palette().color(QPalette::Button));
-    QColor border(Qt::gray);
-    border.setAlphaF(0.3);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(outline);
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-        painter.drawRoundedRect(card.adjusted(1, 1, -1, -1), 7, 7);
+        // On the accent fill the ring is drawn in the fill's text colour, so it shows there too.
+        const QColor ring =
+            palette().color(isChecked() ? QPalette::HighlightedText : QPalette::Highlight);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRoundedRect(card.adjusted(2, 2, -2, -2), 6, 6);
     }
 }
 

@@ -17,7 +17,13 @@ public:
 
     GitProvider provider() const { return m_provider; }
 
+Q_SIGNALS:
+    /// Enter, Return or Space on the card: this provider, and go on with it.
+    void chosen();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -1,6 +1,7 @@
 #include "views/settings/SettingsView.h"
 
 #include "views/Symbols.h"
+#include "views/TopLevelWindow.h"
 #include "views/settings/AboutSettingsTab.h"
 #include "views/settings/AccountsListView.h"
 #include "views/settings/AccountsSettingsTab.h"
@@ -15,7 +16,8 @@ namespace quorril {
 
 SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(windowTitleFor(QStringLiteral("Settings")));
+    addCloseKeys(this);
     setFixedWidth(550);
     setMinimumHeight(450);
     setMaximumHeight(600);

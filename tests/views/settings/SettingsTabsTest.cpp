@@ -4,6 +4,7 @@
 #include "views/Symbols.h"
 #include "views/WindowRouter.h"
 #include "views/accountform/AccountFormDialog.h"
+#include "views/listwindow/ListWindow.h"
 #include "views/onboarding/OnboardingWindow.h"
 #include "views/settings/AboutSettingsTab.h"
 #include "views/settings/AdvancedSettingsTab.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -69,10 +71,15 @@ class SettingsTabsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        // As the application names itself; Qt adds this name to titles that lack it.
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quorril"));
+    }
+
     void windowHasFiveTabsAndStartsOnAccounts() {
         SettingsFixture f;
         SettingsView view(f.services());
-        QCOMPARE(view.windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(view.windowTitle(), QStringLiteral("Settings \u2014 Quorril"));
         QCOMPARE(view.minimumWidth(), 550);
         QCOMPARE(view.maximumWidth(), 550);
         QCOMPARE(view.minimumHeight(), 450);
@@ -125,9 +132,62 @@ private Q_SLOTS:
         OnboardingWindow *onboarding = router.onboardingWindow();
         QVERIFY(onboarding);
         QVERIFY(onboarding->isVisible());
-        QCOMPARE(onboarding->windowTitle(), QStringLiteral("Get Started"));
+        QCOMPARE(onboarding->windowTitle(), QStringLiteral("Get Started \u2014 Quorril"));
         router.openOnboarding();
         QCOMPARE(router.onboardingWindow(), onboarding);
+    }
+
+    void closeKeysHideTheSettingsWindow_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("inLabelField");
+        QTest::newRow("Escape on the tab bar") << QKeySequence(Qt::Key_Escape) << false;
+        QTest::newRow("Ctrl+W on the tab bar") << QKeySequence(Qt::CTRL | Qt::Key_W) << false;
+        QTest::newRow("Escape in the label field") << QKeySequence(Qt::Key_Escape) << true;
+        QTest::newRow("Ctrl+W in the label field") << QKeySequence(Qt::CTRL | Qt::Key_W) << true;
+    }
+    void closeKeysHideTheSettingsWindow() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, inLabelField);
+        SettingsFixture f;
+        WindowRouter router(f.services(), f.appServices());
+        router.openSettings(inLabelField ? SettingsTab::display : SettingsTab::accounts);
+        SettingsView *view = router.settingsView();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QWidget *target = view->findChild<QTabBar *>();
+        if (inLabelField) {
+            for (QLineEdit *field : view->findChildren<QLineEdit *>()) {
+                if (field->placeholderText() == QLatin1String("bug, wontfix, dependencies"))
+                    target = field;
+            }
+        }
+        QVERIFY(inLabelField ? qobject_cast<QLineEdit *>(target) : target);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keySequence(target, keys);
+        QTRY_VERIFY(!view->isVisible());
+        // Closing keeps the window for the next opening.
+        QCOMPARE(router.settingsView(), view);
+    }
+
+    void routerTellsTheListWindowWhetherATrayShowsTheIcon() {
+        SettingsFixture f;
+        WindowRouter router(f.services(), f.appServices());
+        router.setListWindowContent([] { return true; }, MenuContentActions{});
+        router.setTrayAvailable(false);
+        router.openListWindow();
+        ListWindow *window = router.listWindow();
+        QVERIFY(window);
+        auto *note = window->findChild<QLabel *>(QStringLiteral("noTrayNote"));
+        QVERIFY(note->isVisible());
+        router.setTrayAvailable(true);
+        QVERIFY(!note->isVisible());
+
+        // A tray that goes while the window is closed: the next opening says so.
+        window->close();
+        router.setTrayAvailable(false);
+        router.openListWindow();
+        QCOMPARE(router.listWindow(), window);
+        QVERIFY(note->isVisible());
     }
 
     void refreshIntervalWritesAndRestartsOnlyOnUserChange() {
