@@ -16,14 +16,12 @@
 #include "views/WindowRouter.h"
 #include "views/listwindow/ListWindow.h"
 #include "views/menubar/TrayController.h"
-#include "views/menubar/TrayIconView.h"
 #include "views/notifications/ReviewNotifier.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 
 #include <sys/prctl.h>
@@ -99,7 +97,8 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
                                    m_tray->menuActions());
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
             &WindowRouter::listWindowInputsChanged);
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    m_tray->showInTray();
+    if (!m_tray->isTrayAvailable()) {
         QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
                                "shown until one starts\n";
         Log::category(u"error").error("No system tray is available");
@@ -108,7 +107,10 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         if (ListWindow *window = m_router->listWindow())
             window->setNoTrayNoteVisible(true);
     }
-    m_tray->trayIconView()->trayIcon()->show();
+    connect(m_tray.get(), &TrayController::trayAvailabilityChanged, this, [this](bool available) {
+        if (ListWindow *window = m_router->listWindow())
+            window->setNoTrayNoteVisible(!available);
+    });
     launchOnboardingCheck(*m_preferences, *m_router);
 
     // The demo data never notifies.

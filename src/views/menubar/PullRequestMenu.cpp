@@ -1,5 +1,6 @@
 #include "views/menubar/PullRequestMenu.h"
 
+#include "platform/DBusMenuExporter.h"
 #include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/menubar/PullRequestEntry.h"
@@ -11,8 +12,10 @@ namespace quorril {
 QMenu *addPullRequestEntry(QMenu &menu, const PullRequest &pr, bool showRepoName,
                            const UrlOpener &openUrl, QClipboard *clipboard, MenuDialect dialect) {
     auto *submenu = new QMenu(menuLabel(entryTitle(pr, showRepoName), dialect), &menu);
-    if (pr.isDraft())
+    if (pr.isDraft()) {
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
+        submenu->menuAction()->setProperty(kIconStandInProperty, QStringLiteral("Draft"));
+    }
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));
     menu.addMenu(submenu);
