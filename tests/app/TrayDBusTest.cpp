@@ -255,8 +255,8 @@ private Q_SLOTS:
         const auto listWindowShown = [this] {
             QProcess search;
             search.start(QStringLiteral("xdotool"),
-                         {"search", "--onlyvisible", "--pid", QString::number(m_app.processId()),
-                          "--name", "^Quorril( \\(|$)"});
+                         {"search", "--all", "--onlyvisible", "--pid",
+                          QString::number(m_app.processId()), "--name", "^Quorril( \\(|$)"});
             search.waitForFinished(5000);
             return !search.readAllStandardOutput().trimmed().isEmpty();
         };

@@ -21,7 +21,7 @@ gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")
 gi.require_version("Pango", "1.0")
 gi.require_version("DbusmenuGtk3", "0.4")
-from gi.repository import DbusmenuGtk3, Gdk, GLib, Gtk, Pango  # noqa: E402
+from gi.repository import DbusmenuGtk3, Gdk, Gtk, Pango  # noqa: E402
 
 SERVICE, MENU_PATH = sys.argv[1], sys.argv[2]
 SCREENSHOT = sys.argv[3] if len(sys.argv) > 3 else None
@@ -97,10 +97,11 @@ def main():
     window = Gtk.Window(title="panel")
     button = Gtk.Button(label="tray")
     window.add(button)
-    window.move(40, 40)
+    # Clear of the application's own windows, which open at the top left without a window
+    # manager.
+    window.move(600, 300)
     window.show_all()
     menu = DbusmenuGtk3.Menu.new(SERVICE, MENU_PATH)
-    menu.attach_to_widget(button, None)
 
     # A panel pops the menu up from the event that opened it.
     def popup(widget, event):
@@ -168,5 +169,4 @@ def main():
     print(json.dumps({"openings": openings}))
 
 
-GLib.idle_add(lambda: False)
 main()

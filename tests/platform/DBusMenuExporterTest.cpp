@@ -33,7 +33,7 @@ class DBusMenuExporterTest : public QObject {
             QDBusMessage::createMethodCall(QDBusConnection::sessionBus().baseService(), kPath,
                                            QStringLiteral("com.canonical.dbusmenu"), method);
         message.setArguments(arguments);
-        return m_host.call(message);
+        return m_host.call(message, QDBus::BlockWithGui);
     }
 
     DBusMenuLayoutItem layout(int parent, int depth = -1) {
