@@ -17,7 +17,7 @@ packages=(
   # bench/startup.sh plays the tray host
   python3-dbus python3-gi
   # tests/app/libdbusmenu_panel.py draws the exported menu as GTK panels do
-  gir1.2-gtk-3.0 gir1.2-dbusmenu-gtk3-0.4
+  gir1.2-gtk-3.0 gir1.2-dbusmenu-gtk3-0.4 x11-utils
 )
 
 sudo=()

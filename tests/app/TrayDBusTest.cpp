@@ -251,22 +251,40 @@ private Q_SLOTS:
         QVERIFY2(widths.size() >= 2, "hosts pick among several sizes");
     }
 
-    void activatingTheItemOpensTheListWindow() {
-        const auto listWindowShown = [this] {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"),
-                         {"search", "--all", "--onlyvisible", "--pid",
-                          QString::number(m_app.processId()), "--name", "^Quorril( \\(|$)"});
-            search.waitForFinished(5000);
-            return !search.readAllStandardOutput().trimmed().isEmpty();
-        };
-        QVERIFY(!listWindowShown());
+    /// The types (_NET_WM_WINDOW_TYPE) of the app's visible windows whose title starts with
+    /// "Quorril": the list window, or a menu Qt draws itself, which carries the same title.
+    QStringList quorrilWindowTypes() {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--all", "--onlyvisible", "--pid",
+                      QString::number(m_app.processId()), "--name", "^Quorril"});
+        search.waitForFinished(5000);
+        QStringList types;
+        for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {"-id", QString::fromLatin1(id.trimmed()), "_NET_WM_WINDOW_TYPE"});
+            xprop.waitForFinished(5000);
+            const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
+            types << line.mid(line.indexOf(QLatin1String("_NET_WM_WINDOW_TYPE_")) + 20).trimmed();
+        }
+        return types;
+    }
+
+    void activatingTheItemOpensTheListWindowAndNoMenu() {
+        QVERIFY(quorrilWindowTypes().isEmpty());
         QDBusMessage call = QDBusMessage::createMethodCall(
             m_service, m_itemPath, QStringLiteral("org.kde.StatusNotifierItem"),
             QStringLiteral("Activate"));
         call << 10 << 10;
         QCOMPARE(m_bus.call(call).type(), QDBusMessage::ReplyMessage);
-        QTRY_VERIFY_WITH_TIMEOUT(listWindowShown(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(quorrilWindowTypes(), QStringList{"NORMAL"}, 10000);
+        // Once more, as a double-click sends it: the window is raised, nothing else appears.
+        QCOMPARE(m_bus.call(call).type(), QDBusMessage::ReplyMessage);
+        QTest::qWait(500);
+        QCOMPARE(quorrilWindowTypes(), QStringList{"NORMAL"});
     }
 
     void menuShowsTheSamplesNewestFirstAndTheCommands() {
