@@ -462,7 +462,10 @@ private Q_SLOTS:
     void theItemComesBackWhenThePanelRestarts() {
         const qsizetype registered = m_watcher.items.size();
         QVERIFY(m_bus.unregisterService(kWatcher));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            appLog().contains(
+                QStringLiteral("[app] info: No StatusNotifierItem host, using the XEmbed tray")),
+            10000);
         QVERIFY(m_bus.registerService(kWatcher));
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.items.size() > registered, 10000);
         QCOMPARE(m_watcher.items.last().first, m_service);
