@@ -1,10 +1,14 @@
 // The exported menu as a host reads it over a real session bus, from a second connection.
 #include "platform/DBusMenuExporter.h"
+#include "views/Symbols.h"
 
 #include <QAction>
 #include <QDBusMessage>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace quorril;
@@ -125,6 +129,49 @@ private Q_SLOTS:
         QCOMPARE(labels(root).first(), QStringLiteral("Settings..."));
         QCOMPARE(root.children.at(1).properties,
                  (QVariantMap{{"type", QStringLiteral("separator")}}));
+    }
+
+    void symbolsGoByTheirSymbolicNameWhereTheThemeHasThem_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("draftIcon");
+        QTest::addColumn<QString>("browserIcon");
+        QTest::newRow("Adwaita, which has the symbolic icons") << "Adwaita"
+                                                               << "document-edit-symbolic"
+                                                               << "web-browser-symbolic";
+        QTest::newRow("no theme: our own drawings as pixels") << "none"
+                                                              << ""
+                                                              << "";
+    }
+    void symbolsGoByTheirSymbolicNameWhereTheThemeHasThem() {
+        QFETCH(QString, theme);
+        QFETCH(QString, draftIcon);
+        QFETCH(QString, browserIcon);
+        // The offscreen platform knows no icon folders of its own.
+        QIcon::setThemeSearchPaths(QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons"),
+                                                             QStandardPaths::LocateDirectory));
+        QIcon::setThemeName(theme);
+        QIcon::setFallbackThemeName(theme);
+        QVERIFY2(theme != u"Adwaita" || QIcon::hasThemeIcon(QStringLiteral("edit-copy-symbolic")),
+                 "needs adwaita-icon-theme");
+        QMenu menu;
+        auto *entry = new QMenu(QStringLiteral("forge/web"), &menu);
+        entry->setIcon(symbolIcon(u"pencil.and.outline"));
+        menu.addMenu(entry);
+        menu.addAction(symbolIcon(u"safari"), QStringLiteral("Open in Browser"));
+        DBusMenuExporter exporter(&menu, QDBusConnection::sessionBus(), kPath);
+        const DBusMenuLayoutItem root = layout(0);
+        QCOMPARE(root.children.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QVariantMap &properties = root.children.at(i).properties;
+            const QString expected = i == 0 ? draftIcon : browserIcon;
+            QCOMPARE(properties.value(QStringLiteral("icon-name")).toString(), expected);
+            // Pixels only where no name serves.
+            QCOMPARE(properties.contains(QStringLiteral("icon-data")), expected.isEmpty());
+        }
+        const QImage drawn = QImage::fromData(
+            root.children.at(0).properties.value(QStringLiteral("icon-data")).toByteArray());
+        QVERIFY(draftIcon.isEmpty() ? !drawn.isNull() : drawn.isNull());
     }
 
     void onlyTheAskedPropertiesAreSent() {
