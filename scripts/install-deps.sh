@@ -22,6 +22,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   # bench/startup.sh plays the tray host
   python3-dbus python3-gi
+  # tests/app/libdbusmenu_panel.py draws the exported menu as GTK panels do
+  gir1.2-gtk-3.0 gir1.2-dbusmenu-gtk3-0.4 x11-utils
+  # the exported menu names symbols by their symbolic icons where the theme has them
+  adwaita-icon-theme
 )
 
 sudo=()

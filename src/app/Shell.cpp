@@ -16,14 +16,12 @@
 #include "views/TrayAvailability.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
-#include "views/menubar/TrayIconView.h"
 #include "views/notifications/ReviewNotifier.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 
 #include <sys/prctl.h>
@@ -100,18 +98,22 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
                                    m_tray->menuActions());
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
             &WindowRouter::listWindowInputsChanged);
+    m_tray->showInTray();
     TrayAvailability *trayAvailability = TrayAvailability::forDesktop(this);
-    m_router->setTrayAvailable(trayAvailability->isAvailable());
-    connect(trayAvailability, &TrayAvailability::availabilityChanged, m_router.get(),
-            &WindowRouter::setTrayAvailable);
-    if (!trayAvailability->isAvailable()) {
+    // Our own item knows its host at once; the watcher and XEmbed trays are followed for later.
+    const auto followTray = [this, trayAvailability] {
+        m_router->setTrayAvailable(m_tray->isTrayAvailable() || trayAvailability->isAvailable());
+    };
+    followTray();
+    connect(trayAvailability, &TrayAvailability::availabilityChanged, this, followTray);
+    connect(m_tray.get(), &TrayController::trayAvailabilityChanged, this, followTray);
+    if (!m_tray->isTrayAvailable() && !trayAvailability->isAvailable()) {
         QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
                                "shown until one starts\n";
         Log::category(u"error").error("No system tray is available");
         // Without a tray the window is the only way in.
         m_router->openListWindow();
     }
-    m_tray->trayIconView()->trayIcon()->show();
     launchOnboardingCheck(*m_preferences, !m_state->accounts().isEmpty(), *m_router);
 
     // The demo data never notifies.

@@ -1,6 +1,8 @@
 #include "views/Symbols.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 
 #include <array>
 
@@ -42,6 +44,41 @@ constexpr std::array kSymbols{
     SymbolRow{"ellipsis.circle", "", "ellipsis"},
 };
 
+/// Our drawing of a symbol under the theme name it stands for, so that a menu exported to a
+/// panel can name it and the panel draws it from its own theme, in its own colours.
+class NamedIconEngine : public QIconEngine {
+public:
+    NamedIconEngine(QIcon icon, QString name)
+        : m_icon(std::move(icon))
+        , m_name(std::move(name)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        m_icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return m_icon.pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return m_icon.pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return m_icon.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return m_icon.availableSizes(mode, state);
+    }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return m_icon.isNull(); }
+    QString key() const override { return QStringLiteral("QuorrilNamedIcon"); }
+    QIconEngine *clone() const override { return new NamedIconEngine(m_icon, m_name); }
+
+private:
+    QIcon m_icon;
+    QString m_name;
+};
+
 const SymbolRow *findSymbol(QStringView symbol) {
     for (const SymbolRow &row : kSymbols) {
         if (symbol == QLatin1String(row.symbol))
@@ -70,7 +107,11 @@ QIcon symbolIcon(QStringView symbol) {
         return {};
     const QIcon ours(path);
     const QString themeName = symbolThemeName(symbol);
-    return themeName.isEmpty() ? ours : QIcon::fromTheme(themeName, ours);
+    if (themeName.isEmpty())
+        return ours;
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return QIcon(new NamedIconEngine(ours, themeName));
 }
 
 QString providerSymbol(GitProvider provider) {

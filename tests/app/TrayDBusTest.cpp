@@ -9,6 +9,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -63,19 +66,22 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, MenuNode &node) {
     return argument;
 }
 
-/// What a panel following the DBusMenu specification shows for a label: "__" is one underscore,
-/// the first other "_" marks a mnemonic and is not shown, later ones are dropped.
+/// What a panel drawing the menu with libdbusmenu shows for a label, as seen with the real
+/// library: a label holding a mnemonic ("_" before a character other than "_", once every "__"
+/// is paired) loses underscores whenever GTK hides mnemonics, so it is marked as garbled; in
+/// one without, "__" is one underscore.
 QString panelShows(const QString &label) {
     QString shown;
-    bool mnemonic = false;
     for (qsizetype i = 0; i < label.size(); ++i) {
         if (label[i] != QLatin1Char('_')) {
             shown += label[i];
         } else if (i + 1 < label.size() && label[i + 1] == QLatin1Char('_')) {
             shown += QLatin1Char('_');
             ++i;
-        } else if (!mnemonic && i + 1 < label.size()) {
-            mnemonic = true;
+        } else if (i + 1 < label.size()) {
+            return QStringLiteral("<mnemonic> ") + label;
+        } else {
+            shown += QLatin1Char('_');
         }
     }
     return shown;
@@ -101,7 +107,12 @@ const QByteArray kGiteaAnswer =
     R"("html_url":"https://gitea.example.org/data_pipe/ml__core/pulls/7",)"
     R"("state":"open","created_at":"2026-02-25T00:00:00Z",)"
     R"("updated_at":"2026-03-01T12:00:00Z","user":{"login":"jane_doe"},)"
-    R"("labels":[{"name":"needs_review"},{"name":"a&b"}]}])";
+    R"("labels":[{"name":"needs_review"},{"name":"a&b"}]},)"
+    R"({"number":8,"title":"snake__case__names _& <b>bold</b>",)"
+    R"("html_url":"https://gitea.example.org/forge/web/pulls/8",)"
+    R"("state":"open","created_at":"2026-02-20T00:00:00Z",)"
+    R"("updated_at":"2026-02-21T12:00:00Z","user":{"login":"__init__"},)"
+    R"("labels":[{"name":"<i>ui</i>"}]}])";
 
 QStringList lines(const QList<MenuNode> &nodes) {
     QStringList out;
@@ -208,7 +219,72 @@ private Q_SLOTS:
 
     void itemIsNamedAndToolTipIsTheAccessibilityLabel() {
         QCOMPARE(itemProperty(QStringLiteral("Title")).toString(), QStringLiteral("Quorril"));
+        QCOMPARE(itemProperty(QStringLiteral("Id")).toString(),
+                 QStringLiteral("org.quorril.Quorril"));
+        QCOMPARE(itemProperty(QStringLiteral("ItemIsMenu")).toBool(), false);
         QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("No accounts configured"), 20000);
+        QCOMPARE(itemProperty(QStringLiteral("IconAccessibleDesc")).toString(),
+                 QStringLiteral("No accounts configured"));
+    }
+
+    void iconPixmapsAreWholeImages() {
+        const QVariant value = itemProperty(QStringLiteral("IconPixmap"));
+        QVERIFY(value.canConvert<QDBusArgument>());
+        const QDBusArgument argument = value.value<QDBusArgument>();
+        QList<int> widths;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            int width = 0, height = 0;
+            QByteArray data;
+            argument.beginStructure();
+            argument >> width >> height >> data;
+            argument.endStructure();
+            QCOMPARE(data.size(), qsizetype(width) * height * 4);
+            // Some pixel is drawn: alpha is the first byte of each big-endian ARGB pixel.
+            bool drawn = false;
+            for (qsizetype i = 0; i < data.size() && !drawn; i += 4)
+                drawn = data[i] != 0;
+            QVERIFY(drawn);
+            widths << width;
+        }
+        argument.endArray();
+        QVERIFY2(widths.size() >= 2, "hosts pick among several sizes");
+    }
+
+    /// The types (_NET_WM_WINDOW_TYPE) of the app's visible windows whose title starts with
+    /// "Quorril": the list window, or a menu Qt draws itself, which carries the same title.
+    QStringList quorrilWindowTypes() {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--all", "--onlyvisible", "--pid",
+                      QString::number(m_app.processId()), "--name", "^Quorril"});
+        search.waitForFinished(5000);
+        QStringList types;
+        for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"),
+                        {"-id", QString::fromLatin1(id.trimmed()), "_NET_WM_WINDOW_TYPE"});
+            xprop.waitForFinished(5000);
+            const QString line = QString::fromUtf8(xprop.readAllStandardOutput());
+            types << line.mid(line.indexOf(QLatin1String("_NET_WM_WINDOW_TYPE_")) + 20).trimmed();
+        }
+        return types;
+    }
+
+    void activatingTheItemOpensTheListWindowAndNoMenu() {
+        QVERIFY(quorrilWindowTypes().isEmpty());
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            m_service, m_itemPath, QStringLiteral("org.kde.StatusNotifierItem"),
+            QStringLiteral("Activate"));
+        call << 10 << 10;
+        QCOMPARE(m_bus.call(call).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE_WITH_TIMEOUT(quorrilWindowTypes(), QStringList{"NORMAL"}, 10000);
+        // Once more, as a double-click sends it: the window is raised, nothing else appears.
+        QCOMPARE(m_bus.call(call).type(), QDBusMessage::ReplyMessage);
+        QTest::qWait(500);
+        QCOMPARE(quorrilWindowTypes(), QStringList{"NORMAL"});
     }
 
     void menuShowsTheSamplesNewestFirstAndTheCommands() {
@@ -338,12 +414,61 @@ private Q_SLOTS:
         MenuNode root;
         QTRY_VERIFY_WITH_TIMEOUT(
             (root = layout(menuPath), shownLabels(root.children).contains(title)), 20000);
-        QCOMPARE(shownLabels(root.children).mid(0, 3),
-                 (QStringList{"1 PR awaiting review", "---", title}));
+        QCOMPARE(
+            shownLabels(root.children).mid(0, 4),
+            (QStringList{"2 PRs awaiting review", "---", title,
+                         QStringLiteral("> forge/web \u00B7 snake__case__names _& <b>bold</b>")}));
         const QStringList details = shownLabels(root.children.at(2).children);
         QCOMPARE(details.mid(0, 3),
                  (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
         QCOMPARE(details.mid(details.size() - 2), (QStringList{"Open in Browser", "Copy URL"}));
+        QCOMPARE(shownLabels(root.children.at(3).children).mid(0, 3),
+                 (QStringList{"by __init__", "forge/web #8", "<i>ui</i>"}));
+    }
+
+    void aPanelDrawingTheMenuWithLibdbusmenuShowsItAsWritten() {
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QProcess panel;
+        panel.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(QUORRIL_SOURCE_DIR "/tests/app/libdbusmenu_panel.py"),
+                     m_service, menuPath});
+        QVERIFY(panel.waitForFinished(120000));
+        const QByteArray errors = panel.readAllStandardError();
+        QVERIFY2(panel.exitCode() == 0, errors.constData());
+        const QJsonArray openings =
+            QJsonDocument::fromJson(panel.readAllStandardOutput())["openings"].toArray();
+        QCOMPARE(openings.size(), 3);
+        for (const QJsonValue &opening : openings) {
+            const QString how = opening["how"].toString();
+            QStringList shown;
+            for (const QJsonValue &row : opening["rows"].toArray()) {
+                const QString text = row["text"].toString();
+                shown << text;
+                QVERIFY2(!row["mnemonic"].toBool(), qPrintable(how + ": mnemonic on " + text));
+                QVERIFY2(!row["underlined"].toBool(), qPrintable(how + ": underline in " + text));
+            }
+            for (const QString &expected :
+                 {QStringLiteral("data_pipe/ml__core \u00B7 Refactor config_loader & R&&D_x &"),
+                  QStringLiteral("forge/web \u00B7 snake__case__names _& <b>bold</b>"),
+                  QStringLiteral("by jane_doe"), QStringLiteral("data_pipe/ml__core #7"),
+                  QStringLiteral("needs_review, a&b"), QStringLiteral("by __init__"),
+                  QStringLiteral("<i>ui</i>"), QStringLiteral("Settings...")})
+                QVERIFY2(shown.contains(expected),
+                         qPrintable(how + ": no \"" + expected + "\" in " + shown.join(" | ")));
+        }
+    }
+
+    void theItemComesBackWhenThePanelRestarts() {
+        const qsizetype registered = m_watcher.items.size();
+        QVERIFY(m_bus.unregisterService(kWatcher));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            appLog().contains(
+                QStringLiteral("[app] info: No StatusNotifierItem host, using the XEmbed tray")),
+            10000);
+        QVERIFY(m_bus.registerService(kWatcher));
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.items.size() > registered, 10000);
+        QCOMPARE(m_watcher.items.last().first, m_service);
     }
 };
 

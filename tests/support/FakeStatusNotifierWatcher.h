@@ -7,7 +7,7 @@
 
 namespace quorril::test {
 
-/// The watcher a panel owns; Qt exports its tray item only when a host is registered.
+/// The watcher a panel owns: the tray item registers with it while it is on the bus.
 class FakeStatusNotifierWatcher : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QSet>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -373,10 +372,10 @@ private Q_SLOTS:
         QVERIFY(spin);
         const int drawnAtStart = view.symbolImages().drawnCount();
         QCOMPARE(drawnAtStart, 2);
-        QSet<qint64> icons{view.trayIcon()->icon().cacheKey()};
+        QSet<qint64> icons{view.icon().cacheKey()};
         for (int frame = 0; frame < 12; ++frame) {
             QMetaObject::invokeMethod(spin, "timeout");
-            icons << view.trayIcon()->icon().cacheKey();
+            icons << view.icon().cacheKey();
         }
         QCOMPARE(icons.size(), 13);
         QCOMPARE(view.symbolImages().drawnCount(), drawnAtStart);
@@ -401,15 +400,14 @@ private Q_SLOTS:
             state, [&connected] { return connected; }, router,
             [this](const QUrl &url) { m_opened << url; });
         QMenu &menu = *tray.menu();
-        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
-                 QStringLiteral("No accounts configured"));
+        QCOMPARE(tray.trayIconView()->toolTip(), QStringLiteral("No accounts configured"));
 
         find(menu, "Refresh Now")->trigger();
         QCOMPARE(state.refreshGeneration(), 1);
         QVERIFY(state.refreshState().isRefreshing);
         QTRY_VERIFY(find(menu, "Loading pull requests..."));
         QVERIFY(tray.trayIconView()->isSpinning());
-        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
+        QCOMPARE(tray.trayIconView()->toolTip(),
                  QStringLiteral("No accounts configured\nRefreshing"));
 
         clock->advance(1);

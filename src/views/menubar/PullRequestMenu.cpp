@@ -1,5 +1,6 @@
 #include "views/menubar/PullRequestMenu.h"
 
+#include "platform/DBusMenuExporter.h"
 #include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/menubar/PullRequestEntry.h"
@@ -12,8 +13,10 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &ope
                            QClipboard *clipboard, MenuDialect dialect) {
     const PullRequest &pr = row.pullRequest;
     auto *submenu = new QMenu(menuLabel(entryTitle(pr, row.showRepoName), dialect), &menu);
-    if (pr.isDraft())
+    if (pr.isDraft()) {
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
+        submenu->menuAction()->setProperty(kIconStandInProperty, QStringLiteral("Draft"));
+    }
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));
     menu.addMenu(submenu);

@@ -1,18 +1,26 @@
 #include "views/menubar/TrayController.h"
 
-#include "platform/Errors.h"
+#include "Version.h"
+#include "platform/DBusMenuExporter.h"
 #include "platform/Log.h"
+#include "platform/StatusNotifierItem.h"
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayHost.h"
 #include "views/menubar/TrayIconView.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 namespace quorril {
+
+namespace {
+const QString kMenuPath = QStringLiteral("/MenuBar");
+} // namespace
 
 MenuContentInputs menuContentInputs(const AppState &state, bool isConnected) {
     return MenuContentInputs{state.refreshState(), state.hasEnabledAccounts(),
@@ -26,13 +34,23 @@ TrayLabelInputs trayLabelInputs(const AppState &state) {
                            state.hasEnabledAccounts()};
 }
 
+QString trayAccessibleDescription(const TrayLabel &label) {
+    if (label.accessibilityValue.isEmpty())
+        return label.accessibilityLabel;
+    return label.accessibilityLabel + QStringLiteral(", ") + label.accessibilityValue;
+}
+
 TrayController::TrayController(AppState &state, std::function<bool()> isConnected,
-                               WindowRouter &router, UrlOpener openUrl, QObject *parent)
+                               WindowRouter &router, UrlOpener openUrl, QObject *parent,
+                               QDBusConnection bus)
     : QObject(parent)
     , m_state(state)
     , m_isConnected(std::move(isConnected))
     , m_menu(std::make_unique<QMenu>())
-    , m_icon(new TrayIconView(m_menu.get(), this)) {
+    , m_icon(new TrayIconView(this))
+    , m_item(new StatusNotifierItem(bus, QString::fromLatin1(kApplicationId),
+                                    QStringLiteral("Quorril"), this))
+    , m_exporter(new DBusMenuExporter(m_menu.get(), bus, kMenuPath, this)) {
     QPointer<WindowRouter> routerGuard(&router);
     AppState *statePointer = &state;
     m_actions.refresh = [statePointer] { statePointer->startManualRefresh(); };
@@ -52,17 +70,24 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     m_actions.openUrl = std::move(openUrl);
     m_actions.clipboard = QGuiApplication::clipboard();
 
-    // Only an exported menu has a platform menu, created when the tray item took the menu.
-    if (m_menu->platformMenu()) {
-        m_dialect = exportedMenuDialect(trayHostProcessName());
-        m_icon->setPopupMenu([this] {
-            if (!m_popup) {
-                m_popup = std::make_unique<QMenu>();
-                buildMenuContent(*m_popup, menuContentInputs(m_state, m_isConnected()), m_actions);
-            }
-            return m_popup.get();
-        });
-    }
+    m_item->setMenu(QDBusObjectPath(kMenuPath));
+    // A click on the item is for the window that lists everything; the menu has its own button.
+    connect(m_item, &StatusNotifierItem::activated, this, [routerGuard] {
+        if (routerGuard)
+            routerGuard->openListWindow();
+    });
+    connect(m_item, &StatusNotifierItem::watcherPresenceChanged, this, &TrayController::followHost);
+    connect(m_icon, &TrayIconView::iconChanged, this, [this] {
+        m_item->setIcon(m_icon->icon());
+        if (m_xembed)
+            m_xembed->setIcon(m_icon->icon());
+    });
+    connect(m_icon, &TrayIconView::labelChanged, this, [this] {
+        m_item->setToolTip(m_icon->toolTip());
+        m_item->setAccessibleDescription(trayAccessibleDescription(m_icon->label()));
+        if (m_xembed)
+            m_xembed->setToolTip(m_icon->toolTip());
+    });
     connect(&state, &AppState::refreshStateChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::isDemoModeChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::accountsChanged, this, &TrayController::scheduleRebuild);
@@ -70,8 +95,54 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
 }
 
 TrayController::~TrayController() {
-    // The tray item refers to the menu: it goes first.
-    delete m_icon;
+    // The tray icon refers to the menu: it goes first.
+    delete m_xembed;
+}
+
+void TrayController::showInTray() {
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (!m_item->start()) {
+        useXEmbedTray(true);
+        return;
+    }
+    followHost(m_item->isWatcherPresent());
+}
+
+bool TrayController::isTrayAvailable() const {
+    if (m_item->isWatcherPresent())
+        return true;
+    return m_xembed && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayController::followHost(bool hostPresent) {
+    if (!m_shown || m_hostPresent == hostPresent)
+        return;
+    m_hostPresent = hostPresent;
+    if (hostPresent)
+        m_exporter->setLabelStyle(dbusMenuLabelStyle(trayHostProcessName()));
+    useXEmbedTray(!hostPresent);
+    Log::category(u"app").info(hostPresent ? "Tray item shown by a StatusNotifierItem host"
+                                           : "No StatusNotifierItem host, using the XEmbed tray");
+    Q_EMIT trayAvailabilityChanged(isTrayAvailable());
+}
+
+void TrayController::useXEmbedTray(bool use) {
+    if (use && !m_xembed) {
+        // Qt decides once per process, when its first tray icon is made, whether its icons go
+        // over D-Bus: made while no host is on the bus, this one and any later one are XEmbed.
+        m_xembed = new QSystemTrayIcon(m_icon->icon(), this);
+        m_xembed->setToolTip(m_icon->toolTip());
+        m_xembed->setContextMenu(m_menu.get());
+        connect(m_xembed, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger && !m_menu->isVisible())
+                        m_menu->popup(QCursor::pos());
+                });
+    }
+    if (m_xembed)
+        m_xembed->setVisible(use);
 }
 
 void TrayController::scheduleRebuild() {
@@ -83,10 +154,7 @@ void TrayController::scheduleRebuild() {
 
 void TrayController::rebuild() {
     m_rebuildScheduled = false;
-    const MenuContentInputs inputs = menuContentInputs(m_state, m_isConnected());
-    buildMenuContent(*m_menu, inputs, m_actions, m_dialect);
-    if (m_popup)
-        buildMenuContent(*m_popup, inputs, m_actions);
+    buildMenuContent(*m_menu, menuContentInputs(m_state, m_isConnected()), m_actions);
     m_icon->show(trayLabel(trayLabelInputs(m_state)));
 }
 

@@ -4,16 +4,21 @@
 #include "views/menubar/PullRequestActions.h"
 #include "views/menubar/TrayLabel.h"
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
+class QSystemTrayIcon;
 
 namespace quorril {
 
 class AppState;
+class DBusMenuExporter;
+class StatusNotifierItem;
 class TrayIconView;
 class WindowRouter;
 
@@ -21,37 +26,53 @@ class WindowRouter;
 MenuContentInputs menuContentInputs(const AppState &state, bool isConnected);
 TrayLabelInputs trayLabelInputs(const AppState &state);
 
+/// What assistive technology hears of the tray item: the label, then the value.
+QString trayAccessibleDescription(const TrayLabel &label);
+
 /// Keeps the tray item and its menu in step with the application state: every observed change
-/// schedules one rebuild on the event loop.
+/// schedules one rebuild on the event loop. The item goes to a StatusNotifierItem host while
+/// one is on the session bus, with the menu exported by us, and to an XEmbed tray otherwise.
 class TrayController : public QObject {
     Q_OBJECT
 public:
     TrayController(AppState &state, std::function<bool()> isConnected, WindowRouter &router,
-                   UrlOpener openUrl = desktopUrlOpener(), QObject *parent = nullptr);
+                   UrlOpener openUrl = desktopUrlOpener(), QObject *parent = nullptr,
+                   QDBusConnection bus = QDBusConnection::sessionBus());
     ~TrayController() override;
 
     QMenu *menu() const { return m_menu.get(); }
-    /// How the context menu's texts are escaped: Qt exports it over DBusMenu when a tray host
-    /// is registered on the session bus at start, and draws it itself otherwise.
-    MenuDialect menuDialect() const { return m_dialect; }
     /// What the menu's commands and entries do; the list window does the same.
     const MenuContentActions &menuActions() const { return m_actions; }
     TrayIconView *trayIconView() const { return m_icon; }
+
+    /// Puts the item in a tray and follows the StatusNotifierItem hosts coming and going.
+    void showInTray();
+    /// Whether a tray shows the item at this moment, as far as can be told.
+    bool isTrayAvailable() const;
 
 public Q_SLOTS:
     /// Rebuilds on the next turn of the event loop; several calls before then rebuild once.
     void scheduleRebuild();
 
+Q_SIGNALS:
+    /// A StatusNotifierItem host appeared or went away.
+    void trayAvailabilityChanged(bool available);
+
 private:
     void rebuild();
+    void followHost(bool hostPresent);
+    void useXEmbedTray(bool use);
 
     AppState &m_state;
     std::function<bool()> m_isConnected;
     std::unique_ptr<QMenu> m_menu;
-    /// Qt draws the left-click popup itself, so an exported menu needs a drawn twin.
-    std::unique_ptr<QMenu> m_popup;
     TrayIconView *m_icon;
-    MenuDialect m_dialect = MenuDialect::drawnByQt;
+    StatusNotifierItem *m_item;
+    DBusMenuExporter *m_exporter;
+    /// Made only while no StatusNotifierItem host is on the bus.
+    QSystemTrayIcon *m_xembed = nullptr;
+    bool m_shown = false;
+    std::optional<bool> m_hostPresent;
     MenuContentActions m_actions;
     bool m_rebuildScheduled = false;
 };

@@ -3,37 +3,36 @@
 #include "views/menubar/TrayIconImage.h"
 #include "views/menubar/TrayLabel.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
-class QMenu;
-class QSystemTrayIcon;
-
 namespace quorril {
 
-/// The tray item: the label as a rendered icon with a count badge, the tooltip, and the
-/// rotation, whose timer exists only while the label spins.
+/// The tray item's picture: the label as a rendered icon with a count badge, the tooltip, and
+/// the rotation, whose timer exists only while the label spins. Whichever tray shows the item
+/// takes them from here.
 class TrayIconView : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIconView(QMenu *menu, QObject *parent = nullptr);
-    ~TrayIconView() override;
+    explicit TrayIconView(QObject *parent = nullptr);
 
     void show(const TrayLabel &label);
-    /// The menu a left click pops up, drawn by Qt; the context menu when not set.
-    void setPopupMenu(std::function<QMenu *()> popupMenu) { m_popupMenu = std::move(popupMenu); }
-    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    QIcon icon() const { return m_icon; }
+    QString toolTip() const { return m_label.toolTip(); }
+    const TrayLabel &label() const { return m_label; }
     bool isSpinning() const { return m_spin->isActive(); }
     const SymbolImageCache &symbolImages() const { return m_symbols; }
+
+Q_SIGNALS:
+    void iconChanged();
+    /// The label changed: its tooltip and accessibility texts with it.
+    void labelChanged();
 
 private:
     void render();
 
-    QSystemTrayIcon *m_tray;
-    QMenu *m_menu;
-    std::function<QMenu *()> m_popupMenu;
+    QIcon m_icon;
     TrayLabel m_label;
     QTimer *m_spin;
     SymbolImageCache m_symbols;

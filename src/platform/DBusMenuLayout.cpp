@@ -1,0 +1,108 @@
+#include "platform/DBusMenuLayout.h"
+
+#include <algorithm>
+
+namespace quorril {
+
+DBusMenuLabelStyle dbusMenuLabelStyle(QStringView hostProcessName) {
+    return hostProcessName == u"gnome-shell" ? DBusMenuLabelStyle::gnomeShell
+                                             : DBusMenuLabelStyle::underscoreMnemonics;
+}
+
+QString qtMenuShownText(QStringView actionText) {
+    QString shown;
+    shown.reserve(actionText.size());
+    for (qsizetype i = 0; i < actionText.size(); ++i) {
+        if (actionText[i] == u'&' && i + 1 < actionText.size())
+            ++i;
+        shown += actionText[i];
+    }
+    return shown;
+}
+
+QString dbusMenuLabel(QStringView text, DBusMenuLabelStyle style) {
+    QString label = text.toString();
+    if (style == DBusMenuLabelStyle::gnomeShell) {
+        // The extension deletes one underscore: a leading one we add, or, before leading
+        // underscores of the text, the last of them. A text of underscores alone loses none.
+        const bool onlyUnderscores =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'_'; });
+        return onlyUnderscores ? label : QLatin1Char('_') + label;
+    }
+    // Every underscore doubled leaves no mnemonic, so libdbusmenu sets the label as plain
+    // text and shows each "__" as one underscore, however the menu was opened.
+    return label.replace(u'_', QStringLiteral("__"));
+}
+
+QList<QStringList> dbusMenuShortcut(const QKeySequence &keys) {
+    QList<QStringList> chords;
+    for (int i = 0; i < keys.count(); ++i) {
+        const QKeyCombination chord = keys[i];
+        const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers();
+        QStringList names;
+        if (modifiers & Qt::ControlModifier)
+            names << QStringLiteral("Control");
+        if (modifiers & Qt::AltModifier)
+            names << QStringLiteral("Alt");
+        if (modifiers & Qt::ShiftModifier)
+            names << QStringLiteral("Shift");
+        if (modifiers & Qt::MetaModifier)
+            names << QStringLiteral("Super");
+        names << QKeySequence(chord.key()).toString(QKeySequence::PortableText);
+        chords << names;
+    }
+    return chords;
+}
+
+QString symbolicIconName(QStringView themeName) {
+    if (themeName.isEmpty())
+        return {};
+    if (themeName.endsWith(u"-symbolic"))
+        return themeName.toString();
+    // The browser's symbolic icon goes by a name of its own.
+    if (themeName == u"internet-web-browser")
+        return QStringLiteral("web-browser-symbolic");
+    return themeName.toString() + QStringLiteral("-symbolic");
+}
+
+QVariantMap dbusMenuProperties(const DBusMenuItemFacts &item, DBusMenuLabelStyle style) {
+    QVariantMap properties;
+    if (item.separator) {
+        properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
+    } else {
+        QString text = qtMenuShownText(item.text);
+        // GNOME Shell drops the icon of a row with a submenu; the word stays readable.
+        if (style == DBusMenuLabelStyle::gnomeShell && item.hasSubmenu &&
+            !item.iconStandIn.isEmpty())
+            text = QStringLiteral("[%1] %2").arg(item.iconStandIn, text);
+        properties.insert(QStringLiteral("label"), dbusMenuLabel(text, style));
+        if (!item.iconName.isEmpty())
+            properties.insert(QStringLiteral("icon-name"), item.iconName);
+        else if (!item.iconPng.isEmpty())
+            properties.insert(QStringLiteral("icon-data"), item.iconPng);
+        if (!item.shortcut.isEmpty())
+            properties.insert(QStringLiteral("shortcut"),
+                              QVariant::fromValue(dbusMenuShortcut(item.shortcut)));
+        if (item.hasSubmenu)
+            properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    }
+    if (!item.enabled)
+        properties.insert(QStringLiteral("enabled"), false);
+    if (!item.visible)
+        properties.insert(QStringLiteral("visible"), false);
+    return properties;
+}
+
+QVariantMap selectProperties(const QVariantMap &all, const QStringList &names) {
+    if (names.isEmpty())
+        return all;
+    QVariantMap chosen;
+    for (const QString &name : names) {
+        const auto found = all.constFind(name);
+        if (found != all.constEnd())
+            chosen.insert(name, *found);
+    }
+    return chosen;
+}
+
+} // namespace quorril
