@@ -1,5 +1,7 @@
 #include "FakeNotificationServer.h"
 
+#include <QDBusConnectionInterface>
+
 namespace quorril::test {
 
 namespace {
@@ -24,6 +26,16 @@ bool FakeNotificationServer::start() {
            m_connection.registerService(kService);
 }
 
+bool FakeNotificationServer::queueForName() {
+    if (!m_connection.registerObject(
+            kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
+        return false;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_connection.interface()->registerService(kService, QDBusConnectionInterface::QueueService,
+                                                  QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceNotRegistered;
+}
+
 void FakeNotificationServer::stop() {
     m_connection.unregisterService(kService);
     m_connection.unregisterObject(kPath);
@@ -37,8 +49,17 @@ void FakeNotificationServer::close(uint id) {
     Q_EMIT NotificationClosed(id, 2);
 }
 
+void FakeNotificationServer::answerHeldCapabilityRequests() {
+    for (const QDBusMessage &request : std::exchange(m_heldCapabilityRequests, {}))
+        m_connection.send(request.createReply(QVariant(capabilities)));
+}
+
 QStringList FakeNotificationServer::GetCapabilities() {
     ++capabilityRequests;
+    if (holdCapabilityRequests) {
+        setDelayedReply(true);
+        m_heldCapabilityRequests.append(message());
+    }
     return capabilities;
 }
 
