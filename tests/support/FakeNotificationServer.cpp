@@ -20,15 +20,17 @@ FakeNotificationServer::~FakeNotificationServer() {
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
-bool FakeNotificationServer::start() {
+bool FakeNotificationServer::exportObject() {
     return m_connection.registerObject(
-               kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
-           m_connection.registerService(kService);
+        kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+}
+
+bool FakeNotificationServer::start() {
+    return exportObject() && m_connection.registerService(kService);
 }
 
 bool FakeNotificationServer::queueForName() {
-    if (!m_connection.registerObject(
-            kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
+    if (!exportObject())
         return false;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         m_connection.interface()->registerService(kService, QDBusConnectionInterface::QueueService,

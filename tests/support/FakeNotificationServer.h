@@ -65,6 +65,8 @@ Q_SIGNALS:
     void ActionInvoked(uint id, const QString &actionKey);
 
 private:
+    bool exportObject();
+
     QString m_connectionName;
     QDBusConnection m_connection;
     uint m_nextId = 1;
