@@ -68,5 +68,5 @@ int main(int argc, char **argv) {
         {{"convertGitHubPage", 1.0}, {"convertGitLabPage", 1.0}, {"convertGiteaPage", 1.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

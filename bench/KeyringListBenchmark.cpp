@@ -101,7 +101,8 @@ BENCHMARK(listAccounts)
 
 BENCHMARK(readTokens)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Prints the ten-to-one ratios after the table.
+/// Prints the ten-to-one ratios after the table; the program exits with 1 unless the ratio of
+/// the whole command met its goal.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -111,16 +112,22 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_times.size() >= 2)
-            std::printf("ratio 10 accounts / 1 account through the keyring: %.2f (goal <= 1.10)\n",
-                        m_times[1] / m_times[0]);
+        if (m_times.size() >= 2) {
+            const double ratio = m_times[1] / m_times[0];
+            m_met = ratio <= 1.10;
+            std::printf("ratio 10 accounts / 1 account through the keyring: %.2f (goal <= 1.10)   "
+                        "%s\n",
+                        ratio, m_met ? "met" : "MISSED");
+        }
         if (m_times.size() >= 4)
             std::printf("keyring read of 10 tokens: %.2f ms, of 1 token: %.2f ms\n", m_times[3],
                         m_times[2]);
     }
+    int exitStatus() const { return m_met ? 0 : 1; }
 
 private:
     std::vector<double> m_times;
+    bool m_met = false;
 };
 
 } // namespace
@@ -143,5 +150,5 @@ int main(int argc, char **argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

@@ -28,5 +28,5 @@ int main(int argc, char **argv) {
     bench::GoalReporter reporter({{"sortAndGroup", 10.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

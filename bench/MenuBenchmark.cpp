@@ -55,5 +55,5 @@ int main(int argc, char **argv) {
     bench::GoalReporter reporter({{"buildTrayMenu", 16.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

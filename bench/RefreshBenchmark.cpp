@@ -64,7 +64,7 @@ BENCHMARK(refreshAccounts)
     ->UseRealTime()
     ->Iterations(10);
 
-/// Prints the ten-to-one ratio after the table.
+/// Prints the ten-to-one ratio after the table; the program exits with 1 unless it met its goal.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
@@ -74,13 +74,18 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_times.size() >= 2)
-            std::printf("ratio 10 accounts / 1 account: %.2f (goal <= 1.1)\n",
-                        m_times[1] / m_times[0]);
+        if (m_times.size() < 2)
+            return;
+        const double ratio = m_times[1] / m_times[0];
+        m_met = ratio <= 1.1;
+        std::printf("ratio 10 accounts / 1 account: %.2f (goal <= 1.1)   %s\n", ratio,
+                    m_met ? "met" : "MISSED");
     }
+    int exitStatus() const { return m_met ? 0 : 1; }
 
 private:
     std::vector<double> m_times;
+    bool m_met = false;
 };
 
 } // namespace
@@ -92,5 +97,5 @@ int main(int argc, char **argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.exitStatus();
 }

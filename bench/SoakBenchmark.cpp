@@ -1,7 +1,7 @@
 // 10,000 refresh cycles of 5 Gitea accounts, driven by the refresh timer in virtual time against
 // loopback servers whose answers change every cycle. Prints the resident memory after cycle 1,000
-// and after cycle 10,000: the goal is no growth beyond noise.
-// Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then ./bench/soak_benchmark [CYCLES]
+// and after cycle 10,000: the goal is no growth beyond noise. Exits with status 1 when it is
+// missed. Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then ./bench/soak_benchmark [CYCLES]
 
 #include "LoopbackHttpServer.h"
 #include "TokenSources.h"
@@ -128,9 +128,11 @@ int main(int argc, char **argv) {
     for (const auto &server : servers)
         connections += server->connectionCount();
     std::printf("connections the servers accepted: %d\n", connections);
+    // An unreadable figure proves nothing either way.
+    const bool met = earlyMiB > 0 && lateMiB > 0 && lateMiB - earlyMiB < kNoiseMiB;
     std::printf("VmRSS after cycle %d: %.1f MiB   after cycle %d: %.1f MiB   growth: %+.1f MiB   "
                 "goal: no growth beyond noise (< %.0f MiB)   %s\n",
                 early, earlyMiB, cycles, lateMiB, lateMiB - earlyMiB, kNoiseMiB,
-                lateMiB - earlyMiB < kNoiseMiB ? "met" : "MISSED");
-    return 0;
+                met ? "met" : "MISSED");
+    return met ? 0 : 1;
 }

@@ -97,6 +97,8 @@ def main():
     median = statistics.median(times)
     print(f"median {median:.0f} ms over {runs} starts (first {times[0]:.0f} ms)   goal < {GOAL_MS} ms"
           f"   {'met' if median < GOAL_MS else 'MISSED'}")
+    if median >= GOAL_MS:
+        sys.exit(1)
 
 
 main()

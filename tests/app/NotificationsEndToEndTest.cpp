@@ -4,6 +4,9 @@
 #include "LoopbackHttpServer.h"
 #include "state/SeenReviewsStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,20 +96,36 @@ class NotificationsEndToEndTest : public QObject {
         if (m_app.state() == QProcess::NotRunning)
             return;
         m_app.terminate();
-        if (!m_app.waitForFinished(10'000))
+        // The loop keeps turning: the notification server lives on it.
+        if (!QTest::qWaitFor([this] { return m_app.state() == QProcess::NotRunning; }, 10'000))
             m_app.kill();
         m_app.waitForFinished(5'000);
         m_log += QString::fromUtf8(m_app.readAllStandardError());
     }
 
-    /// Starts the tray app with the server answering `numbers` once, lets it refresh, remember
-    /// and notify, then stops it.
-    void runTrayAppOnce(const QList<int> &numbers, qsizetype notifyCallsAfter) {
+    void startTrayApp(const QList<int> &numbers) {
         m_github.enqueue(ScriptedResponse::json(200, githubAnswer(numbers)));
         m_app.setProcessEnvironment(environment());
         m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"));
         QVERIFY(m_app.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(remembered(), idsOf(numbers), 30'000);
+    }
+
+    /// Asks the running tray app to refresh over D-Bus, the server answering `numbers`, and lets
+    /// it remember.
+    void refreshTrayApp(const QList<int> &numbers) {
+        m_github.enqueue(ScriptedResponse::json(200, githubAnswer(numbers)));
+        const QDBusPendingCall call =
+            QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+                "org.quorril.Quorril", "/org/quorril/Quorril", "org.quorril.Quorril1", "Refresh"));
+        QTRY_VERIFY_WITH_TIMEOUT(call.isFinished(), 30'000);
+        QVERIFY2(!call.isError(), qPrintable(call.error().message()));
+        QTRY_COMPARE_WITH_TIMEOUT(remembered(), idsOf(numbers), 30'000);
+    }
+
+    /// Waits until the server has had `notifyCallsAfter` calls in all and the app has logged
+    /// the last of them as sent.
+    void awaitNotifications(qsizetype notifyCallsAfter) {
         QTRY_COMPARE_WITH_TIMEOUT(m_notifications.calls.size(), notifyCallsAfter, 30'000);
         if (notifyCallsAfter > 0) {
             // Logged once the server has answered the last Notify.
@@ -116,6 +135,15 @@ class NotificationsEndToEndTest : public QObject {
                  m_log.count(QStringLiteral("Sent notification for")) > before),
                 30'000);
         }
+    }
+
+    /// Starts the tray app with the server answering `numbers` once, lets it refresh, remember
+    /// and notify, then stops it.
+    void runTrayAppOnce(const QList<int> &numbers, qsizetype notifyCallsAfter) {
+        startTrayApp(numbers);
+        if (QTest::currentTestFailed())
+            return;
+        awaitNotifications(notifyCallsAfter);
         stopTrayApp();
     }
 
@@ -134,16 +162,25 @@ private Q_SLOTS:
     }
 
     void notifiesWhatArrivedOnceAndNeverRepeatsAfterARestart() {
-        // First start: a baseline, nothing is shown.
-        runTrayAppOnce({101, 102}, 0);
+        // First start: a baseline, nothing is shown. What arrives next while the app runs is
+        // shown, and alone: a notification of the baseline would have reached the server first.
+        startTrayApp({101, 102});
         if (QTest::currentTestFailed())
             return;
+        refreshTrayApp({101, 102, 108});
+        if (QTest::currentTestFailed())
+            return;
+        awaitNotifications(1);
+        stopTrayApp();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_notifications.calls[0].summary, QStringLiteral("Change 108"));
 
         // What arrived while the app was stopped is shown at the next start.
-        runTrayAppOnce({101, 102, 103}, 1);
+        runTrayAppOnce({101, 102, 103}, 2);
         if (QTest::currentTestFailed())
             return;
-        const NotifyCall &one = m_notifications.calls[0];
+        const NotifyCall &one = m_notifications.calls[1];
         QCOMPARE(one.appName, QStringLiteral("Quorril"));
         QCOMPARE(one.summary, QStringLiteral("Change 103"));
         QCOMPARE(one.body, QStringLiteral("octo/app #103 \u00B7 by hubot"));
@@ -152,10 +189,10 @@ private Q_SLOTS:
                  QStringLiteral("org.quorril.Quorril"));
 
         // Another restart: 101 and 103 were seen and stay quiet; four new ones make a summary.
-        runTrayAppOnce({101, 103, 104, 105, 106, 107}, 2);
+        runTrayAppOnce({101, 103, 104, 105, 106, 107}, 3);
         if (QTest::currentTestFailed())
             return;
-        const NotifyCall &summary = m_notifications.calls[1];
+        const NotifyCall &summary = m_notifications.calls[2];
         QCOMPARE(summary.summary, QStringLiteral("4 new review requests"));
         QCOMPARE(summary.body, QStringLiteral("Change 107\nChange 106\nChange 105\nChange 104"));
         QCOMPARE(summary.replacesId, 0u);
@@ -164,7 +201,7 @@ private Q_SLOTS:
                  qPrintable(m_log));
         QVERIFY(m_log.contains(QStringLiteral("Sent notification for 4 new review request(s)")));
         QVERIFY(!m_log.contains(QString::fromLatin1(kToken)));
-        QCOMPARE(m_github.requests().size(), 5);
+        QCOMPARE(m_github.requests().size(), 6);
     }
 };
 

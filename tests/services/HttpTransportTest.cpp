@@ -113,21 +113,41 @@ private Q_SLOTS:
         QCOMPARE(error->code(), expectedCode);
     }
 
-    void aTricklingServerIsCutOffAtTheTotalLimit() {
+    // Both limits end a request with the same error, so each row sets the other limit far beyond
+    // the wait: only the limit under test can end the request in time.
+    void eachLimitEndsTheRequestItGoverns_data() {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<double>("inactivitySeconds");
+        QTest::addColumn<double>("totalSeconds");
+        QTest::addColumn<int>("earliestMs");
+        using Ending = ScriptedResponse::Ending;
+        QTest::newRow("a server trickling a byte every 50 ms is cut off by the total limit")
+            << int(Ending::trickle) << 60.0 << 1.0 << 950;
+        QTest::newRow("every trickled byte restarts the inactivity limit")
+            << int(Ending::trickle) << 1.5 << 4.0 << 3950;
+        QTest::newRow("a server that never answers is cut off by the inactivity limit")
+            << int(Ending::noAnswer) << 1.0 << 60.0 << 950;
+    }
+    void eachLimitEndsTheRequestItGoverns() {
+        QFETCH(int, ending);
+        QFETCH(double, inactivitySeconds);
+        QFETCH(double, totalSeconds);
+        QFETCH(int, earliestMs);
         LoopbackHttpServer server;
-        // A byte every 50 ms never leaves the inactivity timeout idle, and takes 50 s in all.
-        ScriptedResponse trickle = ScriptedResponse::json(200, QByteArray(1000, 'x'));
-        trickle.ending = ScriptedResponse::Ending::trickle;
-        trickle.trickleMs = 50;
-        server.enqueue(trickle);
+        // Trickled whole, the body takes 50 s.
+        ScriptedResponse response = ScriptedResponse::json(200, QByteArray(1000, 'x'));
+        response.ending = ScriptedResponse::Ending(ending);
+        response.trickleMs = 50;
+        server.enqueue(response);
         NetworkTransport transport;
-        HttpRequest request = get(server.url("/"), 0.5);
-        request.totalLimitSeconds = 1.0;
+        HttpRequest request = get(server.url("/"), inactivitySeconds);
+        request.totalLimitSeconds = totalSeconds;
         QElapsedTimer elapsed;
         elapsed.start();
         TaskOutcome<HttpResult> outcome(transport.send(request, nullptr));
-        QVERIFY(outcome.waitDone(10000));
-        QVERIFY(elapsed.elapsed() >= 900);
+        // Far short of the other limit and of the whole trickle.
+        QVERIFY(outcome.waitDone(20'000));
+        QVERIFY2(elapsed.elapsed() >= earliestMs, qPrintable(QString::number(elapsed.elapsed())));
         const auto error = outcome.error<UrlLoadingError>();
         QVERIFY(error);
         QCOMPARE(error->kind(), UrlLoadingError::Kind::timedOut);

@@ -1,5 +1,6 @@
 // A thousand refreshes superseding each other against real loopback servers that answer after
-// random delays, while accounts come and go. The seed is printed; QUORRIL_STRESS_SEED replays it.
+// random delays, while accounts come and go. The seed is printed; QUORRIL_STRESS_SEED replays the
+// same changes and delays (the network's own timing aside).
 #include "LoopbackHttpServer.h"
 #include "TokenSources.h"
 #include "VirtualClock.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,9 @@ using namespace quorril::test;
 namespace {
 
 constexpr int kPullRequestsPerAccount = 2;
+constexpr int kRuns = 1000;
+/// Delays are drawn per run for this many account slots; accounts share a slot by serial.
+constexpr int kDelaySlots = 8;
 
 /// One account and the server that answers for it.
 struct Served {
@@ -38,6 +43,27 @@ QString owner(int serial) {
 QString updatedAt(int serial, int number) {
     const QDateTime start(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
     return isoTimestampParser().string(start.addSecs(serial * 10 + number));
+}
+
+/// The token handed out to a run: it tells the server which account and which run asked, so that
+/// an answer reaching a superseded run carries that run's number, not the current one.
+QString stampedToken(int serial, int epoch) {
+    return QStringLiteral("token-of-%1-run-%2").arg(owner(serial)).arg(epoch);
+}
+
+struct Stamp {
+    int serial = -1;
+    int epoch = -1;
+};
+
+Stamp stampOf(const RecordedRequest &request) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^token token-of-owner(\\d+)-run-(\\d+)$"));
+    const QRegularExpressionMatch match =
+        pattern.match(QString::fromLatin1(request.header("Authorization")));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
 QString title(int epoch, int serial, int number) {
@@ -102,6 +128,12 @@ private Q_SLOTS:
                                  : QRandomGenerator::system()->generate();
         qInfo("seed %u (set QUORRIL_STRESS_SEED to replay)", seed);
         QRandomGenerator random(seed);
+        // The servers' delays are drawn before anything runs: drawn as answers go out, they would
+        // interleave with the changes below in an order the timing decides, and a seed would
+        // not replay.
+        QList<int> delays;
+        for (int i = 0; i < (kRuns + 2) * kDelaySlots; ++i)
+            delays.append(int(random.bounded(20)));
 
         QTemporaryDir dir;
         auto clock = std::make_shared<VirtualClock>();
@@ -109,31 +141,38 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<LoopbackHttpServer>> servers;
         QList<LoopbackHttpServer *> idleServers;
         QList<Served> served;
-        QMap<QString, QString> tokens;
         int epoch = 0;
         int nextSerial = 0;
 
-        // Each server answers for whichever account holds it now, after a random delay.
-        QMap<LoopbackHttpServer *, int> serialOf;
+        // Each server answers for the account and run named by the token that asked, after that
+        // run's delay.
+        QMap<QString, int> serialOfKey;
+        // By run: the accounts it asked tokens for, and those whose server has heard from it.
+        QMap<int, QSet<int>> askedBy;
+        QMap<int, QSet<int>> heardFrom;
         const auto addAccount = [&] {
             LoopbackHttpServer *server = nullptr;
             if (idleServers.isEmpty()) {
                 servers.push_back(std::make_unique<LoopbackHttpServer>());
                 server = servers.back().get();
-                server->setResponder([&, server](const RecordedRequest &) {
+                server->setResponder([&](const RecordedRequest &request) {
+                    const Stamp stamp = stampOf(request);
+                    if (stamp.epoch < 0)
+                        return ScriptedResponse::json(401, R"({"message":"unknown token"})");
+                    heardFrom[stamp.epoch].insert(stamp.serial);
                     ScriptedResponse response =
-                        ScriptedResponse::json(200, giteaBody(epoch, serialOf.value(server)));
-                    response.delayMs = int(random.bounded(20));
+                        ScriptedResponse::json(200, giteaBody(stamp.epoch, stamp.serial));
+                    response.delayMs =
+                        delays.value(stamp.epoch * kDelaySlots + stamp.serial % kDelaySlots);
                     return response;
                 });
             } else {
                 server = idleServers.takeLast();
             }
             const int serial = nextSerial++;
-            serialOf.insert(server, serial);
             const ProviderAccount account{QUuid::createUuid(), GitProvider::gitea, owner(serial),
                                           server->url(QStringLiteral("/api/v1")), true};
-            tokens.insert(tokenKey(account.id), QStringLiteral("token-of-") + owner(serial));
+            serialOfKey.insert(tokenKey(account.id), serial);
             served.append({account, serial, server});
         };
         const auto storedAccounts = [&] {
@@ -147,10 +186,14 @@ private Q_SLOTS:
             std::make_shared<Preferences>(dir.filePath(QStringLiteral("q.conf"))),
             clock,
             storedAccounts,
+            // Asked as a run starts, so `epoch` is that run's number. (Asked later, the stamp would
+            // name a newer run: the checks below would be weaker, never wrong.)
             tokensFrom([&](const QString &key) {
-                return tokens.contains(key)
-                           ? TokenLookup{TokenLookup::Outcome::found, tokens.value(key), {}}
-                           : TokenLookup{};
+                if (!serialOfKey.contains(key))
+                    return TokenLookup{};
+                const int serial = serialOfKey.value(key);
+                askedBy[epoch].insert(serial);
+                return TokenLookup{TokenLookup::Outcome::found, stampedToken(serial, epoch), {}};
             }),
             [&](const ProviderAccount &account, const QString &token) {
                 return makeService(account, token, transport, clock);
@@ -161,9 +204,12 @@ private Q_SLOTS:
             addAccount();
         AppState state(dependencies, nullptr, nullptr, /*startRefreshTimer=*/false);
 
-        // A run that publishes must be the newest one: its answers carry the current number.
+        // A run that publishes must be the newest one: its answers carry the current number, and
+        // it publishes only once every server it asked has heard from it. A superseded run whose
+        // requests were cancelled unanswered would publish before then, with an emptied list.
         int published = 0;
         QStringList stale;
+        QStringList early;
         connect(&state, &AppState::refreshStateChanged, this, [&] {
             const RefreshState &snapshot = state.refreshState();
             if (snapshot.isRefreshing)
@@ -173,10 +219,16 @@ private Q_SLOTS:
                 if (!pr.title().startsWith(QStringLiteral("run %1:").arg(epoch)))
                     stale.append(pr.title());
             }
+            // With no account left enabled the list empties at once, whoever asked what.
+            if (std::none_of(served.begin(), served.end(),
+                             [](const Served &s) { return s.account.isEnabled; }))
+                return;
+            for (int serial : askedBy.value(epoch) - heardFrom.value(epoch))
+                early.append(QStringLiteral("run %1 without %2").arg(epoch).arg(owner(serial)));
         });
 
         std::vector<QCoro::Task<void>> awaited;
-        for (int run = 0; run < 1000; ++run) {
+        for (int run = 0; run < kRuns; ++run) {
             const quint32 change = random.bounded(100);
             if (change < 12 && served.size() < 6) {
                 addAccount();
@@ -185,7 +237,7 @@ private Q_SLOTS:
                 account.isEnabled = !account.isEnabled;
             } else if (change < 34 && !served.isEmpty()) {
                 const Served gone = served.takeAt(random.bounded(int(served.size())));
-                tokens.remove(tokenKey(gone.account.id));
+                serialOfKey.remove(tokenKey(gone.account.id));
                 idleServers.append(gone.server);
             }
             // As the settings window does after every change to the stored accounts; the
@@ -212,6 +264,7 @@ private Q_SLOTS:
 
         qInfo("%d of %d runs published a list", published, int(awaited.size()));
         QCOMPARE(stale, QStringList());
+        QCOMPARE(early, QStringList());
 
         QList<PullRequest> expected;
         for (const Served &s : served) {

@@ -50,8 +50,10 @@ private Q_SLOTS:
     }
 
     void savedResultsComeBackInAnotherInstance() {
+        // Labels out of order: they must come back as given, not sorted.
         const SeenResults results{
-            {QUuid::createUuid(), SeenResult{{true, {"bug", "wontfix"}}, {"PR_1", "PR_2"}}},
+            {QUuid::createUuid(),
+             SeenResult{{true, {"wontfix", "bug", "needs-design"}}, {"PR_1", "PR_2"}}},
             {QUuid::createUuid(), SeenResult{{false, {}}, {}}},
         };
         ScopedLogCapture log;

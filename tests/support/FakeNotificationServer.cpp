@@ -1,5 +1,7 @@
 #include "FakeNotificationServer.h"
 
+#include <QDBusConnectionInterface>
+
 namespace quorril::test {
 
 namespace {
@@ -18,10 +20,22 @@ FakeNotificationServer::~FakeNotificationServer() {
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
-bool FakeNotificationServer::start() {
+bool FakeNotificationServer::exportObject() {
     return m_connection.registerObject(
-               kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
-           m_connection.registerService(kService);
+        kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+}
+
+bool FakeNotificationServer::start() {
+    return exportObject() && m_connection.registerService(kService);
+}
+
+bool FakeNotificationServer::queueForName() {
+    if (!exportObject())
+        return false;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_connection.interface()->registerService(kService, QDBusConnectionInterface::QueueService,
+                                                  QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() != QDBusConnectionInterface::ServiceNotRegistered;
 }
 
 void FakeNotificationServer::stop() {
@@ -37,8 +51,17 @@ void FakeNotificationServer::close(uint id) {
     Q_EMIT NotificationClosed(id, 2);
 }
 
+void FakeNotificationServer::answerHeldCapabilityRequests() {
+    for (const QDBusMessage &request : std::exchange(m_heldCapabilityRequests, {}))
+        m_connection.send(request.createReply(QVariant(capabilities)));
+}
+
 QStringList FakeNotificationServer::GetCapabilities() {
     ++capabilityRequests;
+    if (holdCapabilityRequests) {
+        setDelayedReply(true);
+        m_heldCapabilityRequests.append(message());
+    }
     return capabilities;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -22,7 +24,7 @@ struct NotifyCall {
 
 /// A notification server that the test serves itself on the session bus, on a connection of
 /// its own, recording what it is asked.
-class FakeNotificationServer : public QObject {
+class FakeNotificationServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
@@ -32,16 +34,23 @@ public:
 
     /// Takes org.freedesktop.Notifications; false when it cannot.
     bool start();
+    /// Waits in line for the name behind its owner: when that owner gives it up, the name passes
+    /// straight to this server in one change of owner. False when it cannot queue.
+    bool queueForName();
     /// Gives the name up again.
     void stop();
 
     /// Sends ActionInvoked or NotificationClosed for an id, as the server itself.
     void invokeAction(uint id, const QString &actionKey);
     void close(uint id);
+    /// Answers the GetCapabilities calls held so far.
+    void answerHeldCapabilityRequests();
 
     QStringList capabilities;
     QList<NotifyCall> calls;
     int capabilityRequests = 0;
+    /// Keeps GetCapabilities calls unanswered until answerHeldCapabilityRequests().
+    bool holdCapabilityRequests = false;
 
 public Q_SLOTS:
     QStringList GetCapabilities();
@@ -56,9 +65,12 @@ Q_SIGNALS:
     void ActionInvoked(uint id, const QString &actionKey);
 
 private:
+    bool exportObject();
+
     QString m_connectionName;
     QDBusConnection m_connection;
     uint m_nextId = 1;
+    QList<QDBusMessage> m_heldCapabilityRequests;
 };
 
 } // namespace quorril::test

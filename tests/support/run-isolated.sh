@@ -27,7 +27,9 @@ export XDG_RUNTIME_DIR="$root/runtime"
 export XDG_STATE_HOME="$root/state"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS
+# Nor its display: a desktop service the private bus activates (a notification daemon) would
+# open on it. --desktop brings a display of its own.
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 if [ "$desktop" -eq 1 ]; then
