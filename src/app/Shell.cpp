@@ -23,6 +23,7 @@
 #include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 
@@ -60,6 +61,14 @@ QCoro::Task<void> refreshIfAlive(QPointer<AppState> state) {
         co_await state->manualRefresh();
 }
 } // namespace
+
+QString windowDesktopFileName() {
+    const QString id = QString::fromLatin1(kApplicationId);
+    const QString entry = id + QStringLiteral(".desktop");
+    if (QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty())
+        return QStringLiteral("Quorril");
+    return id;
+}
 
 QString launchVersionText(const char *version) {
     const QString text = version ? QString::fromUtf8(version) : QString();
@@ -108,6 +117,7 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         if (ListWindow *window = m_router->listWindow())
             window->setNoTrayNoteVisible(true);
     }
+    m_tray->trayIconView()->followDesktopAppearance(m_preferences);
     m_tray->trayIconView()->trayIcon()->show();
     launchOnboardingCheck(*m_preferences, *m_router);
 
@@ -147,7 +157,7 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The windows and the About tab show it.
     QApplication::setWindowIcon(applicationIcon());
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setDesktopFileName(windowDesktopFileName());
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
     Log::installDefaultSinks(false, true);

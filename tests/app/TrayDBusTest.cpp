@@ -208,7 +208,8 @@ private Q_SLOTS:
 
     void itemIsNamedAndToolTipIsTheAccessibilityLabel() {
         QCOMPARE(itemProperty(QStringLiteral("Title")).toString(), QStringLiteral("Quorril"));
-        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("No accounts configured"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("5 pull requests awaiting review"),
+                                  20000);
     }
 
     void menuShowsTheSamplesNewestFirstAndTheCommands() {
