@@ -295,7 +295,9 @@ private Q_SLOTS:
             return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
                    qAbs(a.blue() - b.blue()) <= 2;
         };
-        const QRect badgeArea(22, 22, 22, 22);
+        const TrayBadgeGeometry badge = trayBadgeGeometry(44, trayBadgeAdvancePerPixel("7"));
+        const QRect badgeArea =
+            badge.pill.adjusted(-badge.edge, -badge.edge, badge.edge, badge.edge).toAlignedRect();
         int visible = 0;
         int contrast = 0;
         const QImage straightPlain = plain.convertToFormat(QImage::Format_ARGB32);

@@ -41,8 +41,7 @@ TrayIconView::TrayIconView(QMenu *menu, QObject *parent)
     });
     // A desktop theme switched at run time reaches the application palette.
     qApp->installEventFilter(this);
-    m_tone = trayIconTone({TrayIconStyle::automatic, std::nullopt, TrayPanel::unknown,
-                           isDarkPalette(QGuiApplication::palette())});
+    m_tone = trayIconTone(toneInputs());
 }
 
 TrayIconView::~TrayIconView() {
@@ -86,12 +85,14 @@ bool TrayIconView::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
+TrayIconToneInputs TrayIconView::toneInputs() const {
+    return {m_preferences ? m_preferences->trayIconStyle() : TrayIconStyle::automatic,
+            m_desktop ? m_desktop->colorScheme() : std::nullopt, m_panel,
+            isDarkPalette(QGuiApplication::palette())};
+}
+
 void TrayIconView::updateTone() {
-    const TrayIconToneInputs inputs{m_preferences ? m_preferences->trayIconStyle()
-                                                  : TrayIconStyle::automatic,
-                                    m_desktop ? m_desktop->colorScheme() : std::nullopt, m_panel,
-                                    isDarkPalette(QGuiApplication::palette())};
-    const TrayIconTone tone = trayIconTone(inputs);
+    const TrayIconTone tone = trayIconTone(toneInputs());
     if (tone == m_tone)
         return;
     m_tone = tone;

@@ -50,6 +50,7 @@ protected:
 
 private:
     void render();
+    TrayIconToneInputs toneInputs() const;
     void updateTone();
 
     QSystemTrayIcon *m_tray;
