@@ -83,6 +83,10 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
         break;
     }
     case PreferenceType::text:
+        if (!key->choices.isEmpty() && !key->choices.contains(text))
+            return usageError(ctx, QStringLiteral("%1 takes %2, not '%3'")
+                                       .arg(QLatin1String(key->key),
+                                            key->choices.join(QStringLiteral(", ")), text));
         value = text;
         break;
     case PreferenceType::bytes:
@@ -136,7 +140,7 @@ QString usageText() {
         "\n"
         "Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,\n"
         "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,\n"
-        "notifyNewReviews.\n");
+        "notifyNewReviews, trayIconStyle (auto, light or dark).\n");
 }
 
 bool isCommandLineInvocation(const QStringList &arguments) {

@@ -22,6 +22,7 @@
 #include <QDBusConnection>
 #include <QMenu>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <sys/prctl.h>
@@ -58,6 +59,14 @@ QCoro::Task<void> refreshIfAlive(QPointer<AppState> state) {
         co_await state->manualRefresh();
 }
 } // namespace
+
+QString windowDesktopFileName() {
+    const QString id = QString::fromLatin1(kApplicationId);
+    const QString entry = id + QStringLiteral(".desktop");
+    if (QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty())
+        return QStringLiteral("Quorril");
+    return id;
+}
 
 QString launchVersionText(const char *version) {
     const QString text = version ? QString::fromUtf8(version) : QString();
@@ -114,6 +123,7 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         // Without a tray the window is the only way in.
         m_router->openListWindow();
     }
+    m_tray->trayIconView()->followDesktopAppearance(m_preferences);
     launchOnboardingCheck(*m_preferences, !m_state->accounts().isEmpty(), *m_router);
 
     // The demo data never notifies.
@@ -152,7 +162,7 @@ int runTrayApplication(int &argc, char **argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The windows and the About tab show it.
     QApplication::setWindowIcon(applicationIcon());
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setDesktopFileName(windowDesktopFileName());
     // The tray lives on without any window open.
     QApplication::setQuitOnLastWindowClosed(false);
     Log::installDefaultSinks(false, true);

@@ -23,6 +23,10 @@ bool isTrayInvocation(const QStringList &arguments);
 /// The launch argument that starts the tray with the demo client, matched exactly.
 bool wantsMockData(const QStringList &arguments);
 
+/// The desktop entry the windows name: the application id when its entry is installed, else
+/// "Quorril", since a shell names a window without an entry by this text alone.
+QString windowDesktopFileName();
+
 /// The version text of the launch line; "unknown" when the build carries none.
 QString launchVersionText(const char *version);
 

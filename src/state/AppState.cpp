@@ -529,7 +529,7 @@ AccountStatus AppState::accountStatus(const QUuid &id) const {
 }
 
 bool AppState::hasEnabledAccounts() const {
-    return !m_isDemoMode && !enabledIds(m_accounts).isEmpty();
+    return m_serviceInjected || (!m_isDemoMode && !enabledIds(m_accounts).isEmpty());
 }
 
 bool AppState::hasAccountErrors() const {

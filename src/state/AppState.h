@@ -76,6 +76,8 @@ public:
     void applyStoredChanges(const QStringList &keys);
 
     AccountStatus accountStatus(const QUuid &id) const;
+    /// False in demo mode; true with an enabled account, and in test mode, whose client is
+    /// the one source.
     bool hasEnabledAccounts() const;
     bool hasAccountErrors() const;
     std::optional<QString> accountErrorSummary() const;

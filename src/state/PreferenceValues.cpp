@@ -54,4 +54,21 @@ bool isAllowedRefreshInterval(double seconds) {
            seconds <= kMaxRefreshInterval;
 }
 
+const QStringList &trayIconStyleTexts() {
+    static const QStringList texts = {QStringLiteral("auto"), QStringLiteral("light"),
+                                      QStringLiteral("dark")};
+    return texts;
+}
+
+QString trayIconStyleText(TrayIconStyle style) {
+    return trayIconStyleTexts().at(static_cast<int>(style));
+}
+
+std::optional<TrayIconStyle> parseTrayIconStyle(QStringView text) {
+    const qsizetype index = trayIconStyleTexts().indexOf(text.toString());
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<TrayIconStyle>(index);
+}
+
 } // namespace quorril

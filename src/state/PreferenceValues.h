@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 #include <optional>
@@ -23,5 +25,14 @@ double storedRefreshInterval(const QVariant &value);
 /// The interval the program runs with: the stored one held within the allowed bounds.
 double clampedRefreshInterval(double seconds);
 bool isAllowedRefreshInterval(double seconds);
+
+/// How the tray icon is drawn: to suit the panel, or always light (for a dark panel) or dark.
+enum class TrayIconStyle { automatic, light, dark };
+
+/// The stored texts of the styles, in the order of the enumeration: "auto", "light", "dark".
+const QStringList &trayIconStyleTexts();
+QString trayIconStyleText(TrayIconStyle style);
+/// The style a stored text names; none for any other text, whatever its case.
+std::optional<TrayIconStyle> parseTrayIconStyle(QStringView text);
 
 } // namespace quorril

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace quorril {
 
 namespace {
@@ -18,15 +20,17 @@ const Logger &errorLog() {
 const QList<PreferenceKey> &preferenceKeys() {
     using namespace PreferenceKeys;
     static const QList<PreferenceKey> keys = {
-        {isDemoMode, PreferenceType::boolean, false},
-        {refreshInterval, PreferenceType::number, 600.0},
-        {sortNewestFirst, PreferenceType::boolean, true},
-        {filterDrafts, PreferenceType::boolean, false},
-        {groupByRepo, PreferenceType::boolean, false},
-        {excludedLabels, PreferenceType::text, QString()},
-        {hasCompletedOnboarding, PreferenceType::boolean, false},
-        {providerAccounts, PreferenceType::bytes, QByteArray()},
-        {notifyNewReviews, PreferenceType::boolean, true},
+        {isDemoMode, PreferenceType::boolean, false, {}},
+        {refreshInterval, PreferenceType::number, 600.0, {}},
+        {sortNewestFirst, PreferenceType::boolean, true, {}},
+        {filterDrafts, PreferenceType::boolean, false, {}},
+        {groupByRepo, PreferenceType::boolean, false, {}},
+        {excludedLabels, PreferenceType::text, QString(), {}},
+        {hasCompletedOnboarding, PreferenceType::boolean, false, {}},
+        {providerAccounts, PreferenceType::bytes, QByteArray(), {}},
+        {notifyNewReviews, PreferenceType::boolean, true, {}},
+        {trayIconStyle, PreferenceType::text, trayIconStyleText(TrayIconStyle::automatic),
+         trayIconStyleTexts()},
     };
     return keys;
 }
@@ -43,7 +47,8 @@ Preferences::Preferences()
     : Preferences(standardFilePath()) {}
 
 Preferences::Preferences(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    , m_notifier(std::make_unique<PreferencesNotifier>()) {
     m_known = currentValues();
 }
 
@@ -68,8 +73,11 @@ bool Preferences::write(const QString &key, const QVariant &value) {
     m_settings->setValue(key, value);
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError) {
-        if (const auto tableKey = findPreferenceKey(key))
-            m_known.insert(key, this->value(*tableKey));
+        if (const auto tableKey = findPreferenceKey(key)) {
+            const QVariant now = this->value(*tableKey);
+            if (std::exchange(m_known[key], now) != now)
+                Q_EMIT m_notifier->changed({key});
+        }
         return true;
     }
     errorLog().error("%s", writeFailureMessage());
@@ -109,6 +117,8 @@ QStringList Preferences::reload() {
             changed.append(it.key());
     }
     m_known = now;
+    if (!changed.isEmpty())
+        Q_EMIT m_notifier->changed(changed);
     return changed;
 }
 
@@ -188,6 +198,16 @@ bool Preferences::setNotifyNewReviews(bool value) {
     return write(QLatin1String(PreferenceKeys::notifyNewReviews), value);
 }
 
+TrayIconStyle Preferences::trayIconStyle() const {
+    const QVariant v = raw(PreferenceKeys::trayIconStyle);
+    if (v.typeId() != QMetaType::QString)
+        return TrayIconStyle::automatic;
+    return parseTrayIconStyle(v.toString()).value_or(TrayIconStyle::automatic);
+}
+bool Preferences::setTrayIconStyle(TrayIconStyle style) {
+    return write(QLatin1String(PreferenceKeys::trayIconStyle), trayIconStyleText(style));
+}
+
 std::optional<QByteArray> Preferences::bytes(const QString &key) const {
     if (!m_settings->contains(key))
         return std::nullopt;
@@ -217,6 +237,8 @@ QVariant Preferences::value(const PreferenceKey &key) const {
          [](const Preferences &p) -> QVariant { return p.hasCompletedOnboarding(); }},
         {K::notifyNewReviews,
          [](const Preferences &p) -> QVariant { return p.notifyNewReviews(); }},
+        {K::trayIconStyle,
+         [](const Preferences &p) -> QVariant { return trayIconStyleText(p.trayIconStyle()); }},
     };
     for (const auto &[name, getter] : getters) {
         if (qstrcmp(name, key.key) == 0)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Errors.h"
+#include "state/PreferenceValues.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,11 +21,13 @@ namespace quorril {
 /// The kinds of value a preference holds.
 enum class PreferenceType { boolean, number, text, bytes };
 
-/// One row of the preference table: key, type and what an absent key reads as.
+/// One row of the preference table: key, type, what an absent key reads as and, for a text
+/// that names one of a few choices, those choices.
 struct PreferenceKey {
     const char *key;
     PreferenceType type;
     QVariant absentValue;
+    QStringList choices;
 };
 
 /// Every preference the program keeps.
@@ -40,7 +44,16 @@ inline constexpr const char *excludedLabels = "excludedLabels";
 inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
 inline constexpr const char *notifyNewReviews = "notifyNewReviews";
+inline constexpr const char *trayIconStyle = "trayIconStyle";
 } // namespace PreferenceKeys
+
+/// Tells which table keys changed value: after the store wrote them, or after `reload` took in
+/// another process's changes.
+class PreferencesNotifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void changed(const QStringList &keys);
+};
 
 /// The user's preferences store: an INI file kept in memory and written at once. Another
 /// process's writes are taken in by `reload`, which the settings watcher calls when the file
@@ -76,6 +89,9 @@ public:
     /// Only a stored Boolean counts; anything else reads true.
     bool notifyNewReviews() const;
     bool setNotifyNewReviews(bool value);
+    /// A stored text other than "auto", "light" or "dark" reads auto.
+    TrayIconStyle trayIconStyle() const;
+    bool setTrayIconStyle(TrayIconStyle style);
 
     /// Raw stored bytes of a key; none when absent.
     std::optional<QByteArray> bytes(const QString &key) const;
@@ -92,6 +108,8 @@ public:
     QStringList reload();
     /// The text shown when a write failed: "Could not save settings: " and the reason.
     QString writeFailureMessage() const;
+    /// Signals every change of a table key's value, whoever made it.
+    PreferencesNotifier &notifier() const { return *m_notifier; }
 
 private:
     QVariant raw(const char *key) const;
@@ -100,6 +118,7 @@ private:
     QMap<QString, QVariant> currentValues() const;
 
     std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<PreferencesNotifier> m_notifier;
     /// The typed value of every table key as last read or written here.
     QMap<QString, QVariant> m_known;
     /// The last out-of-bounds interval reported, so it is logged once.

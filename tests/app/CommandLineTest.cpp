@@ -123,6 +123,10 @@ private Q_SLOTS:
         QCOMPARE(run({"config", "notifyNewReviews"}).out, QStringLiteral("true\n"));
         QCOMPARE(run({"config", "notifyNewReviews", "false"}).status, 0);
         QVERIFY(run({"config"}).out.contains(QStringLiteral("notifyNewReviews=false\n")));
+
+        QCOMPARE(run({"config", "trayIconStyle"}).out, QStringLiteral("auto\n"));
+        QCOMPARE(run({"config", "trayIconStyle", "light"}).status, 0);
+        QVERIFY(run({"config"}).out.contains(QStringLiteral("trayIconStyle=light\n")));
     }
 
     void badInvocationsExitWithUsageStatus_data() {
@@ -143,6 +147,9 @@ private Q_SLOTS:
             << "refreshInterval takes a number of seconds from 60 to 86400, not '0.001'";
         QTest::newRow("interval over a day")
             << QStringList{"config", "refreshInterval", "1e20"} << "from 60 to 86400";
+        QTest::newRow("tray icon style that is not a choice")
+            << QStringList{"config", "trayIconStyle", "Dark"}
+            << "trayIconStyle takes auto, light, dark, not 'Dark'";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
         QTest::newRow("unknown list option")
             << QStringList{"list", "--xml"} << "unexpected argument";

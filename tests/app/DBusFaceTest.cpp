@@ -23,6 +23,8 @@ const QString kName = QStringLiteral("org.quorril.Quorril");
 const QString kPath = QStringLiteral("/org/quorril/Quorril");
 const QString kInterface = QStringLiteral("org.quorril.Quorril1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+/// The sample data's five pull requests, counted as the menu lists them.
+const QString kSummary = QStringLiteral("5 pull requests awaiting review");
 const QString kNoneLine =
     QStringLiteral(R"({"alt":"none","class":"none","text":"","tooltip":"Quorril is not running"})");
 
@@ -209,8 +211,8 @@ private Q_SLOTS:
                                  20'000);
         QTRY_COMPARE(properties().value("Refreshing"), QVariant(false));
         const QVariantMap face = properties();
-        QCOMPARE(face.value("Count"), QVariant(0u));
-        QCOMPARE(face.value("Summary"), QVariant(QStringLiteral("No accounts configured")));
+        QCOMPARE(face.value("Count"), QVariant(5u));
+        QCOMPARE(face.value("Summary"), QVariant(kSummary));
         QCOMPARE(face.value("ErrorText"), QVariant(QString()));
 
         const Result list = run({"list", "--demo", "--json"});
@@ -237,7 +239,7 @@ private Q_SLOTS:
         set << kInterface << QStringLiteral("Summary")
             << QVariant::fromValue(QDBusVariant(QStringLiteral("forged")));
         QCOMPARE(callApp(set).type(), QDBusMessage::ErrorMessage);
-        QCOMPARE(properties().value("Summary"), QVariant(QStringLiteral("No accounts configured")));
+        QCOMPARE(properties().value("Summary"), QVariant(kSummary));
     }
 
     void aRefreshAnnouncesOnlyWhatChanged() {
@@ -260,27 +262,27 @@ private Q_SLOTS:
     void statusReadsTheFace() {
         Result r = run({"status"});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("No accounts configured\n"));
+        QCOMPARE(r.out, kSummary + QLatin1Char('\n'));
 
         r = run({"status", "--json"});
         QCOMPARE(r.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
         QCOMPARE(json.keys(),
                  (QStringList{"count", "error", "pullRequests", "refreshing", "summary"}));
-        QCOMPARE(json["count"].toInt(), 0);
+        QCOMPARE(json["count"].toInt(), 5);
         QCOMPARE(json["refreshing"].toBool(), false);
-        QCOMPARE(json["summary"].toString(), QStringLiteral("No accounts configured"));
+        QCOMPARE(json["summary"].toString(), kSummary);
         QVERIFY(json["error"].isNull());
         QCOMPARE(json["pullRequests"].toArray().size(), 5);
 
         r = run({"status", "--waybar"});
         QCOMPARE(r.status, 0);
         const QJsonObject waybar = QJsonDocument::fromJson(r.out.toUtf8()).object();
-        QCOMPARE(waybar["class"].toString(), QStringLiteral("none"));
-        QCOMPARE(waybar["text"].toString(), QString());
+        QCOMPARE(waybar["class"].toString(), QStringLiteral("ok"));
+        QCOMPARE(waybar["text"].toString(), QStringLiteral("5"));
         const QStringList tooltip = waybar["tooltip"].toString().split(u'\n');
         QCOMPARE(tooltip.size(), 6);
-        QCOMPARE(tooltip.first(), QStringLiteral("No accounts configured"));
+        QCOMPARE(tooltip.first(), kSummary);
         QCOMPARE(tooltip.at(1), json["pullRequests"][0]["title"].toString());
 
         // The follower saw the start and the refresh: a refreshing line, then the list.
@@ -307,7 +309,7 @@ private Q_SLOTS:
         QTRY_COMPARE(followLines().last(), kNoneLine);
         QVERIFY(followLines().size() > before);
         startApp();
-        QTRY_VERIFY_WITH_TIMEOUT(followLines().last().contains(u"No accounts configured"), 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(followLines().last().contains(kSummary), 20'000);
         stopApp();
         QTRY_COMPARE(followLines().last(), kNoneLine);
         QCOMPARE(m_follow.state(), QProcess::Running);

@@ -222,9 +222,10 @@ private Q_SLOTS:
         QCOMPARE(itemProperty(QStringLiteral("Id")).toString(),
                  QStringLiteral("org.quorril.Quorril"));
         QCOMPARE(itemProperty(QStringLiteral("ItemIsMenu")).toBool(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("No accounts configured"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("5 pull requests awaiting review"),
+                                  20000);
         QCOMPARE(itemProperty(QStringLiteral("IconAccessibleDesc")).toString(),
-                 QStringLiteral("No accounts configured"));
+                 QStringLiteral("5 pull requests awaiting review"));
     }
 
     void iconPixmapsAreWholeImages() {

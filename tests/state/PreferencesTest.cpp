@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,13 +183,60 @@ private Q_SLOTS:
         QCOMPARE(names,
                  (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst", "filterDrafts",
                               "groupByRepo", "excludedLabels", "hasCompletedOnboarding",
-                              "providerAccounts", "notifyNewReviews"}));
+                              "providerAccounts", "notifyNewReviews", "trayIconStyle"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
                  QVariant(true));
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("refreshInterval"))),
                  QVariant(600.0));
+    }
+
+    void trayIconStyleReadsOnlyItsThreeTexts_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("absent is auto") << QByteArray() << "auto";
+        QTest::newRow("light") << QByteArray("trayIconStyle=light") << "light";
+        QTest::newRow("dark") << QByteArray("trayIconStyle=dark") << "dark";
+        QTest::newRow("another case is not a style") << QByteArray("trayIconStyle=Dark") << "auto";
+        QTest::newRow("an unknown text is auto") << QByteArray("trayIconStyle=purple") << "auto";
+        QTest::newRow("a number is auto") << QByteArray("trayIconStyle=1") << "auto";
+        QTest::newRow("a list is auto") << QByteArray("trayIconStyle=light, dark") << "auto";
+    }
+    void trayIconStyleReadsOnlyItsThreeTexts() {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, reads);
+        const Preferences prefs = storeWithLines(lines);
+        QCOMPARE(trayIconStyleText(prefs.trayIconStyle()), reads);
+        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("trayIconStyle"))), QVariant(reads));
+    }
+
+    void trayIconStyleSurvivesAnotherInstance() {
+        const QString path = freshPath();
+        QVERIFY(Preferences(path).setTrayIconStyle(TrayIconStyle::light));
+        QCOMPARE(Preferences(path).trayIconStyle(), TrayIconStyle::light);
+        const auto key = findPreferenceKey(QStringLiteral("trayIconStyle"));
+        QCOMPARE(key->choices, (QStringList{"auto", "light", "dark"}));
+    }
+
+    void notifierTellsOwnWritesAndOtherProcessesChanges() {
+        const QString path = freshPath();
+        Preferences prefs(path);
+        QSignalSpy changed(&prefs.notifier(), &PreferencesNotifier::changed);
+        QVERIFY(prefs.setTrayIconStyle(TrayIconStyle::dark));
+        // Writing the value it already has changes nothing.
+        QVERIFY(prefs.setTrayIconStyle(TrayIconStyle::dark));
+        QVERIFY(prefs.setGroupByRepo(true));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).at(0).toStringList(), QStringList{"trayIconStyle"});
+        QCOMPARE(changed.at(1).at(0).toStringList(), QStringList{"groupByRepo"});
+
+        QVERIFY(Preferences(path).setTrayIconStyle(TrayIconStyle::light));
+        QCOMPARE(prefs.reload(), QStringList{"trayIconStyle"});
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.at(2).at(0).toStringList(), QStringList{"trayIconStyle"});
+        QCOMPARE(prefs.reload(), QStringList());
+        QCOMPARE(changed.size(), 3);
     }
 
     void parseExcludedLabels_data() {

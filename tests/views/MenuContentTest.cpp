@@ -2,9 +2,11 @@
 #include "ShownText.h"
 #include "TokenSources.h"
 #include "VirtualClock.h"
+#include "services/DemoGitHubService.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
+#include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconImage.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,37 +316,48 @@ private Q_SLOTS:
         QCOMPARE(shownText(submenu->menuAction()->toolTip()), title);
     }
 
-    void trayIconIsOneColourWithABadge() {
-        const QColor colour(20, 120, 200);
+    void trayIconSymbolIsOneColourAndTheBadgeHasAnEdge() {
+        const TrayIconColors colours{QColor(20, 120, 200), QColor(250, 240, 10)};
         SymbolImageCache symbols;
         const QImage plain =
-            renderTrayIcon(symbols, "arrow.trianglehead.pull", std::nullopt, 0, colour, 44);
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", std::nullopt, 0, colours, 44);
         const QImage badged =
-            renderTrayIcon(symbols, "arrow.trianglehead.pull", "7", 0, colour, 44);
+            renderTrayIcon(symbols, "arrow.trianglehead.pull", "7", 0, colours, 44);
         QVERIFY(plain != badged);
-        for (const QImage &image : {plain, badged}) {
-            int visible = 0;
-            const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < straight.height(); ++y) {
-                for (int x = 0; x < straight.width(); ++x) {
-                    const QColor c = straight.pixelColor(x, y);
-                    if (c.alpha() < 200)
-                        continue;
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+                   qAbs(a.blue() - b.blue()) <= 2;
+        };
+        const TrayBadgeGeometry badge = trayBadgeGeometry(44, trayBadgeAdvancePerPixel("7"));
+        const QRect badgeArea =
+            badge.pill.adjusted(-badge.edge, -badge.edge, badge.edge, badge.edge).toAlignedRect();
+        int visible = 0;
+        int contrast = 0;
+        const QImage straightPlain = plain.convertToFormat(QImage::Format_ARGB32);
+        const QImage straightBadged = badged.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < 44; ++y) {
+            for (int x = 0; x < 44; ++x) {
+                const QColor p = straightPlain.pixelColor(x, y);
+                if (p.alpha() >= 200) {
                     ++visible;
-                    QVERIFY(qAbs(c.red() - colour.red()) <= 2 &&
-                            qAbs(c.blue() - colour.blue()) <= 2);
+                    QVERIFY(near(p, colours.symbol));
                 }
+                const QColor b = straightBadged.pixelColor(x, y);
+                if (b.alpha() >= 200 && !badgeArea.contains(x, y))
+                    QVERIFY(near(b, colours.symbol));
+                if (b.alpha() >= 200 && near(b, colours.contrast))
+                    ++contrast;
             }
-            QVERIFY(visible > 50);
         }
-        // The badge sits in the lower right corner.
-        QVERIFY(badged.pixelColor(40, 36).alpha() > 0 || badged.pixelColor(42, 38).alpha() > 0);
+        QVERIFY(visible > 50);
+        // The badge's edge and digits stand out in the other colour.
+        QVERIFY(contrast > 20);
         QCOMPARE(plain.pixelColor(43, 43).alpha(), 0);
     }
 
     void spinningTurnsOneDrawingOfTheSymbol() {
         SymbolImageCache symbols;
-        const QColor colour(20, 120, 200);
+        const TrayIconColors colour{QColor(20, 120, 200), Qt::white};
         QList<QImage> frames;
         for (int turn = 0; turn < 2; ++turn) {
             for (int angle = 0; angle < 360; angle += 30) {
@@ -358,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(frames[15], frames[3]);
 
         renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, colour, 22);
-        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, Qt::white, 44);
+        renderTrayIcon(symbols, "arrow.clockwise", std::nullopt, 0, {Qt::white, Qt::black}, 44);
         renderTrayIcon(symbols, "checkmark.circle.fill", std::nullopt, 0, colour, 44);
         renderTrayIcon(symbols, "arrow.clockwise", "3", 0, colour, 44);
         QCOMPARE(symbols.drawnCount(), 5);
@@ -371,7 +385,7 @@ private Q_SLOTS:
         auto *spin = view.findChild<QTimer *>(QStringLiteral("spinTimer"));
         QVERIFY(spin);
         const int drawnAtStart = view.symbolImages().drawnCount();
-        QCOMPARE(drawnAtStart, 2);
+        QCOMPARE(drawnAtStart, TrayIconView::iconSizes().size());
         QSet<qint64> icons{view.icon().cacheKey()};
         for (int frame = 0; frame < 12; ++frame) {
             QMetaObject::invokeMethod(spin, "timeout");
@@ -379,6 +393,33 @@ private Q_SLOTS:
         }
         QCOMPARE(icons.size(), 13);
         QCOMPARE(view.symbolImages().drawnCount(), drawnAtStart);
+    }
+
+    void mockDataShowsItsSamplesEverywhere() {
+        QTemporaryDir dir;
+        auto clock = std::make_shared<VirtualClock>();
+        AppStateDependencies deps{std::make_shared<Preferences>(dir.filePath("q.conf")),
+                                  clock,
+                                  [] { return QList<ProviderAccount>{}; },
+                                  test::noTokens(),
+                                  [](const ProviderAccount &, const QString &) { return nullptr; },
+                                  [] { return true; }};
+        // What the -mockData launch runs: no account, the demo client injected.
+        AppState state(deps, std::make_shared<DemoGitHubService>(clock), nullptr, false);
+        RecordingRouter router;
+        TrayController tray(
+            state, [] { return true; }, router, [](const QUrl &) {});
+        find(*tray.menu(), "Refresh Now")->trigger();
+        clock->advance(1);
+        QTRY_COMPARE(describe(*tray.menu()).filter(QRegularExpression("^> ")).size(), 5);
+
+        QTRY_VERIFY(find(*tray.menu(), "5 PRs awaiting review"));
+        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
+                 QStringLiteral("5 pull requests awaiting review"));
+        const TrayLabel label = trayLabel(trayLabelInputs(state));
+        QCOMPARE(label.symbol, QStringLiteral("arrow.trianglehead.pull"));
+        QCOMPARE(label.countText, std::optional(QStringLiteral("5")));
+        QCOMPARE(listWindowTitle(label), QStringLiteral("Quorril (5)"));
     }
 
     void controllerFollowsARealRefresh() {
@@ -400,7 +441,8 @@ private Q_SLOTS:
             state, [&connected] { return connected; }, router,
             [this](const QUrl &url) { m_opened << url; });
         QMenu &menu = *tray.menu();
-        QCOMPARE(tray.trayIconView()->toolTip(), QStringLiteral("No accounts configured"));
+        // Test mode has its client for an account.
+        QCOMPARE(tray.trayIconView()->toolTip(), QStringLiteral("0 pull requests awaiting review"));
 
         find(menu, "Refresh Now")->trigger();
         QCOMPARE(state.refreshGeneration(), 1);
@@ -408,7 +450,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find(menu, "Loading pull requests..."));
         QVERIFY(tray.trayIconView()->isSpinning());
         QCOMPARE(tray.trayIconView()->toolTip(),
-                 QStringLiteral("No accounts configured\nRefreshing"));
+                 QStringLiteral("0 pull requests awaiting review\nRefreshing"));
 
         clock->advance(1);
         QTRY_VERIFY(find(menu, "Retry"));

@@ -4,6 +4,8 @@
 #include "state/Preferences.h"
 #include "views/WindowRouter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,19 @@ private Q_SLOTS:
         QCOMPARE(launchVersionText("1.2.3"), QStringLiteral("1.2.3"));
         QCOMPARE(launchVersionText(""), QStringLiteral("unknown"));
         QCOMPARE(launchVersionText(nullptr), QStringLiteral("unknown"));
+    }
+
+    void windowsNameTheApplicationWhenNoEntryIsInstalled() {
+        // A shell names a window by its desktop entry, and without one by the name given.
+        QTemporaryDir dataDirs;
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDirs.path()));
+        QCOMPARE(windowDesktopFileName(), QStringLiteral("Quorril"));
+        QVERIFY(QDir().mkpath(dataDirs.filePath("applications")));
+        QFile entry(dataDirs.filePath("applications/org.quorril.Quorril.desktop"));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Quorril\nExec=quorril\n");
+        entry.close();
+        QCOMPARE(windowDesktopFileName(), QStringLiteral("org.quorril.Quorril"));
     }
 
     void menuAppearanceOpensOnboardingUntilCompleted() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "views/menubar/TrayIconTone.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
+
+class QPainter;
 
 namespace quorril {
 
@@ -23,10 +28,35 @@ private:
     int m_drawn = 0;
 };
 
-/// The tray icon as one image: the symbol turned by `rotationDegrees` in `color` on a
-/// transparent ground, and the count as a badge in the lower right corner when there is one.
+/// Where the count badge sits on a square icon and how its text is drawn. The pill and its
+/// contrasting edge always lie inside the icon; a text too wide for it is narrowed, then made
+/// smaller.
+struct TrayBadgeGeometry {
+    QRectF pill;
+    /// Width of the contrasting edge drawn around the pill.
+    qreal edge = 1;
+    qreal fontPixelSize = 0;
+    /// Horizontal scale of the text, 1 unless it had to be narrowed.
+    qreal textScaleX = 1;
+
+    bool operator==(const TrayBadgeGeometry &) const = default;
+};
+
+/// The badge on an icon of `size` pixels for a text whose advance is `advancePerPixel` times
+/// the font's pixel size.
+TrayBadgeGeometry trayBadgeGeometry(int size, qreal advancePerPixel);
+
+/// The advance of `text` in the badge's font, per pixel of font size.
+qreal trayBadgeAdvancePerPixel(const QString &text);
+
+/// Draws the badge for `text` on an icon of `size` pixels whose top left corner is at the
+/// painter's origin.
+void drawTrayBadge(QPainter &painter, const QString &text, const TrayIconColors &colors, int size);
+
+/// The tray icon as one image: the symbol turned by `rotationDegrees` on a transparent ground,
+/// and the badge in the lower right corner when there is one.
 QImage renderTrayIcon(SymbolImageCache &symbols, const QString &symbol,
-                      const std::optional<QString> &countText, qreal rotationDegrees,
-                      const QColor &color, int size);
+                      const std::optional<QString> &badgeText, qreal rotationDegrees,
+                      const TrayIconColors &colors, int size);
 
 } // namespace quorril

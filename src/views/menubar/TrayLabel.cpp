@@ -22,8 +22,10 @@ TrayLabel trayLabel(const TrayLabelInputs &in) {
     } else {
         label.symbol = QStringLiteral("person.crop.circle.badge.questionmark");
     }
-    if (in.hasEnabledAccounts && in.prCount > 0)
+    if (in.hasEnabledAccounts && in.prCount > 0) {
         label.countText = QString::number(in.prCount);
+        label.badgeText = trayBadgeText(in.prCount);
+    }
     label.accessibilityLabel =
         in.hasEnabledAccounts
             ? QString::number(in.prCount) + QStringLiteral(" pull requests awaiting review")
@@ -31,6 +33,12 @@ TrayLabel trayLabel(const TrayLabelInputs &in) {
     if (in.isRefreshing)
         label.accessibilityValue = QStringLiteral("Refreshing");
     return label;
+}
+
+std::optional<QString> trayBadgeText(qint64 count) {
+    if (count < 1)
+        return std::nullopt;
+    return count > 99 ? QStringLiteral("99+") : QString::number(count);
 }
 
 } // namespace quorril

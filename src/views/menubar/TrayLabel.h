@@ -22,6 +22,8 @@ struct TrayLabel {
     bool spins = false;
     /// Absent, never empty, when there is nothing to count.
     std::optional<QString> countText;
+    /// The count as the icon's badge shows it: capped so that it stays legible at panel sizes.
+    std::optional<QString> badgeText;
     QString accessibilityLabel;
     QString accessibilityValue;
 
@@ -32,5 +34,8 @@ struct TrayLabel {
 };
 
 TrayLabel trayLabel(const TrayLabelInputs &inputs);
+
+/// The badge for a count: the number up to 99, "99+" from 100 on; none below 1.
+std::optional<QString> trayBadgeText(qint64 count);
 
 } // namespace quorril

@@ -8,6 +8,8 @@
 #include "views/settings/TextStyle.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -50,6 +52,19 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     m_groupByRepo = new QCheckBox(QStringLiteral("Group by Repository"), grouping);
     grouping->content()->addWidget(m_groupByRepo);
 
+    FormSection *trayIcon = page->addSection(
+        QStringLiteral("Tray Icon"),
+        QStringLiteral("Automatic follows the desktop's light or dark style and is light on "
+                       "GNOME's top bar. Choose Light for a dark panel or Dark for a light one "
+                       "if the icon is hard to see."));
+    auto *row = new QFormLayout;
+    m_trayIconStyle = new QComboBox(trayIcon);
+    // In the order of TrayIconStyle.
+    m_trayIconStyle->addItems(
+        {QStringLiteral("Automatic"), QStringLiteral("Light"), QStringLiteral("Dark")});
+    row->addRow(QStringLiteral("Icon Color"), m_trayIconStyle);
+    trayIcon->content()->addLayout(row);
+
     // clicked and textEdited come from the user only, never from showing stored values.
     connect(m_sortNewestFirst, &QCheckBox::clicked, this, [this](bool on) {
         if (saved(m_services.preferences->setSortNewestFirst(on)))
@@ -70,6 +85,10 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     connect(m_groupByRepo, &QCheckBox::clicked, this, [this](bool on) {
         if (saved(m_services.preferences->setGroupByRepo(on)))
             m_services.state->regroup();
+    });
+    // The tray icon follows the preference itself.
+    connect(m_trayIconStyle, &QComboBox::activated, this, [this](int index) {
+        saved(m_services.preferences->setTrayIconStyle(static_cast<TrayIconStyle>(index)));
     });
     showStoredValues();
 }
@@ -95,6 +114,7 @@ void DisplaySettingsTab::showStoredValues() {
     m_sortNewestFirst->setChecked(preferences.sortNewestFirst());
     m_hideDrafts->setChecked(preferences.filterDrafts());
     m_groupByRepo->setChecked(preferences.groupByRepo());
+    m_trayIconStyle->setCurrentIndex(static_cast<int>(preferences.trayIconStyle()));
     const QString labels = preferences.excludedLabels();
     if (m_excludedLabels->text() != labels)
         m_excludedLabels->setText(labels);

@@ -6,11 +6,12 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace quorril {
 
-/// Sorting, draft and label filters, and grouping of the menu's list.
+/// Sorting, draft and label filters, and grouping of the menu's list; the tray icon's colour.
 class DisplaySettingsTab : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ private:
     QCheckBox *m_hideDrafts;
     QLineEdit *m_excludedLabels;
     QCheckBox *m_groupByRepo;
+    QComboBox *m_trayIconStyle;
     QTimer m_labelsPause;
 };
 

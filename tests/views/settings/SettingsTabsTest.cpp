@@ -285,6 +285,31 @@ private Q_SLOTS:
         QVERIFY(box->isChecked());
     }
 
+    void trayIconChoiceShowsAndWritesItsPreference() {
+        SettingsFixture f;
+        QVERIFY(f.preferences->setTrayIconStyle(TrayIconStyle::dark));
+        auto tab = shownTab<DisplaySettingsTab>(f.services());
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Tray Icon")));
+        QComboBox *choice = tab->findChild<QComboBox *>();
+        QVERIFY(choice);
+        QCOMPARE(comboTexts(choice), (QStringList{"Automatic", "Light", "Dark"}));
+        QCOMPARE(choice->currentText(), QStringLiteral("Dark"));
+
+        ScopedLogCapture log;
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Up);
+        QCOMPARE(choice->currentText(), QStringLiteral("Light"));
+        QCOMPARE(f.preferences->trayIconStyle(), TrayIconStyle::light);
+        // Nothing to fetch: only the icon is drawn anew.
+        QCOMPARE(manualRefreshes(log.sink()), 0);
+
+        // Changed elsewhere (the command line): drawn afresh when the tab shows again.
+        QVERIFY(f.preferences->setTrayIconStyle(TrayIconStyle::automatic));
+        tab->hide();
+        tab->show();
+        QCOMPARE(choice->currentText(), QStringLiteral("Automatic"));
+    }
+
     void displaySwitchesWriteTheirKeyAndTrigger_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
