@@ -16,6 +16,7 @@
 #include "views/TrayAvailability.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayController.h"
+#include "views/menubar/TrayIconView.h"
 #include "views/notifications/ReviewNotifier.h"
 
 #include <QApplication>
@@ -108,7 +109,10 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_router.get(),
             &WindowRouter::listWindowInputsChanged);
     m_tray->showInTray();
-    TrayAvailability *trayAvailability = TrayAvailability::forDesktop(this);
+    // Asking Qt about trays makes it set up its own D-Bus tray item, which would take our item's
+    // bus name: the controller asks only once it has settled on an XEmbed tray.
+    TrayAvailability *trayAvailability = TrayAvailability::forDesktop(
+        [tray = m_tray.get()] { return tray->isTrayAvailable(); }, this);
     // Our own item knows its host at once; the watcher and XEmbed trays are followed for later.
     const auto followTray = [this, trayAvailability] {
         m_router->setTrayAvailable(m_tray->isTrayAvailable() || trayAvailability->isAvailable());

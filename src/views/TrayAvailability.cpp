@@ -5,7 +5,6 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QSystemTrayIcon>
 
 namespace quorril {
 
@@ -32,10 +31,9 @@ TrayAvailability::TrayAvailability(QDBusConnection bus, std::function<bool()> ot
     askStatusNotifierHost();
 }
 
-TrayAvailability *TrayAvailability::forDesktop(QObject *parent) {
-    auto *availability = new TrayAvailability(
-        QDBusConnection::sessionBus(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-        parent);
+TrayAvailability *TrayAvailability::forDesktop(std::function<bool()> xembedTray, QObject *parent) {
+    auto *availability =
+        new TrayAvailability(QDBusConnection::sessionBus(), std::move(xembedTray), parent);
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // The xcb integration tells when an XEmbed tray manager appears or goes; its class is
         // a QObject whose header is private to Qt, so the signal is reached by name.

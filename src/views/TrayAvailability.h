@@ -18,8 +18,9 @@ public:
     TrayAvailability(QDBusConnection bus, std::function<bool()> otherTray,
                      QObject *parent = nullptr);
 
-    /// Follows the session bus and, on X11, the XEmbed tray that Qt docks its icon in.
-    static TrayAvailability *forDesktop(QObject *parent);
+    /// Follows the session bus and, on X11, the XEmbed tray that Qt docks its icon in, as
+    /// `xembedTray` reports it.
+    static TrayAvailability *forDesktop(std::function<bool()> xembedTray, QObject *parent);
 
     bool isAvailable() const { return m_available; }
 

@@ -155,7 +155,7 @@ class DBusFaceTest : public QObject {
     bool listWindowShown() {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
-                     {"search", "--onlyvisible", "--name", "^Quorril( \\(|$)"});
+                     {"search", "--onlyvisible", "--name", "^(\\([0-9]+\\) )?Quorril$"});
         search.waitForFinished(5'000);
         return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
     }

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QProcess search;
         search.start(QStringLiteral("xdotool"),
                      {"search", "--all", "--onlyvisible", "--pid",
-                      QString::number(m_app.processId()), "--name", "^Quorril"});
+                      QString::number(m_app.processId()), "--name", "^(\\([0-9]+\\) )?Quorril$"});
         search.waitForFinished(5000);
         QStringList types;
         for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
@@ -294,6 +294,7 @@ private Q_SLOTS:
         QVERIFY(!menuPath.isEmpty());
 
         const QStringList expected{
+            "[d] 5 PRs awaiting review",
             "---",
             QStringLiteral(
                 "> example/backend-api \u00B7 Update dependencies to latest versi\u2026"),
@@ -328,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(byLabel("Settings...").hasIcon());
         QVERIFY(!byLabel("Quit").hasIcon());
 
-        const MenuNode draft = root.children.at(1);
+        const MenuNode draft = root.children.at(2);
         QVERIFY(draft.hasIcon());
         const QStringList details = lines(draft.children);
         QCOMPARE(details.mid(0, 4),
@@ -337,8 +338,8 @@ private Q_SLOTS:
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
         QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
-        QVERIFY(!root.children.at(2).hasIcon());
-        QVERIFY(!lines(root.children.at(2).children).contains(QStringLiteral("[d] Draft")));
+        QVERIFY(!root.children.at(3).hasIcon());
+        QVERIFY(!lines(root.children.at(3).children).contains(QStringLiteral("[d] Draft")));
     }
 
     void launchAndMenuAppearanceAreLogged() {

@@ -260,7 +260,7 @@ private Q_SLOTS:
         QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
         state.startManualRefresh();
         m_clock->advance(1);
-        QTRY_COMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
+        QTRY_COMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
         const QDateTime fetched = m_clock->now();
 
         m_clock->advance(60);
@@ -272,7 +272,7 @@ private Q_SLOTS:
                                   "Server error. The service may be temporarily unavailable.",
                                   "Not updated: Work (GitHub)", "[Retry]"}));
         QCOMPARE(texts(window, "listState"), QStringList{});
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quorril (1)"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
         QCOMPARE(entries(tree), (QStringList{"team/web", "  Fix login"}));
         tree->setCurrentItem(tree->topLevelItem(0)->child(0));
         const QString since = notUpdatedSinceText(fetched, QDateTime::currentDateTime());

@@ -414,12 +414,11 @@ private Q_SLOTS:
         QTRY_COMPARE(describe(*tray.menu()).filter(QRegularExpression("^> ")).size(), 5);
 
         QTRY_VERIFY(find(*tray.menu(), "5 PRs awaiting review"));
-        QCOMPARE(tray.trayIconView()->trayIcon()->toolTip(),
-                 QStringLiteral("5 pull requests awaiting review"));
+        QCOMPARE(tray.trayIconView()->toolTip(), QStringLiteral("5 pull requests awaiting review"));
         const TrayLabel label = trayLabel(trayLabelInputs(state));
         QCOMPARE(label.symbol, QStringLiteral("arrow.trianglehead.pull"));
         QCOMPARE(label.countText, std::optional(QStringLiteral("5")));
-        QCOMPARE(listWindowTitle(label), QStringLiteral("Quorril (5)"));
+        QCOMPARE(listWindowTitle(label, QStringLiteral("Quorril")), QStringLiteral("(5) Quorril"));
     }
 
     void controllerFollowsARealRefresh() {

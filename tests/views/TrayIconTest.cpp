@@ -28,8 +28,7 @@ const QList<int> kPanelSizes = {16, 22, 24, 32, 44, 48, 64};
 
 /// The mean lightness of the icon's opaque pixels at 22 px: high for a light symbol.
 int symbolLightness(const QIcon &icon) {
-    const QImage image =
-        icon.pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = icon.pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
     qint64 sum = 0;
     qint64 count = 0;
     for (int y = 0; y < image.height(); ++y) {
