@@ -89,7 +89,7 @@ private Q_SLOTS:
     void theMenuTextsOfQtReadBackAsWritten() {
         QFETCH(QString, text);
         // The menu holds texts escaped for Qt's own drawing; the export reads them back.
-        QCOMPARE(qtMenuShownText(menuLabel(text, MenuDialect::drawnByQt)), text);
+        QCOMPARE(qtMenuShownText(menuLabel(text)), text);
     }
 
     void aMnemonicMarkOfQtIsDropped() {

@@ -30,13 +30,12 @@ void clearMenu(QMenu &menu) {
         submenu->deleteLater();
 }
 
-void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &actions,
-             MenuDialect dialect) {
+void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &actions) {
     for (const MenuRow &row : rows) {
         switch (row.kind) {
         case MenuRow::Kind::text:
         case MenuRow::Kind::groupHeader: {
-            QAction *action = menu.addAction(menuLabel(row.text, dialect));
+            QAction *action = menu.addAction(menuLabel(row.text));
             action->setEnabled(false);
             if (!row.symbol.isEmpty())
                 action->setIcon(symbolIcon(row.symbol));
@@ -44,12 +43,12 @@ void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &
         }
         case MenuRow::Kind::button: {
             const MenuCommand command = row.command;
-            addButton(menu, menuLabel(row.text, dialect),
+            addButton(menu, menuLabel(row.text),
                       [command, actions] { runMenuCommand(command, actions); });
             break;
         }
         case MenuRow::Kind::pullRequest:
-            addPullRequestEntry(menu, row, actions.openUrl, actions.clipboard, dialect);
+            addPullRequestEntry(menu, row, actions.openUrl, actions.clipboard);
             break;
         }
     }
@@ -77,25 +76,25 @@ void runMenuCommand(MenuCommand command, const MenuContentActions &actions) {
 }
 
 void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
-                      const MenuContentActions &actions, MenuDialect dialect) {
+                      const MenuContentActions &actions) {
     clearMenu(menu);
     menu.setToolTipsVisible(true);
-    addRows(menu, statusBlockRows(inputs), actions, dialect);
+    addRows(menu, statusBlockRows(inputs), actions);
     menu.addSeparator();
-    addRows(menu, listAreaRows(inputs), actions, dialect);
+    addRows(menu, listAreaRows(inputs), actions);
     menu.addSeparator();
 
-    QAction *refresh = addButton(menu, menuLabel(u"Refresh Now", dialect), actions.refresh);
+    QAction *refresh = addButton(menu, menuLabel(u"Refresh Now"), actions.refresh);
     refresh->setIcon(symbolIcon(u"arrow.clockwise"));
     refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     refresh->setToolTip(QStringLiteral("Refresh pull requests"));
 
-    QAction *settings = addButton(menu, menuLabel(u"Settings...", dialect), actions.openSettings);
+    QAction *settings = addButton(menu, menuLabel(u"Settings..."), actions.openSettings);
     settings->setIcon(symbolIcon(u"gear"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
     menu.addSeparator();
-    QAction *quit = addButton(menu, menuLabel(u"Quit", dialect), actions.quit);
+    QAction *quit = addButton(menu, menuLabel(u"Quit"), actions.quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

@@ -38,8 +38,7 @@ struct MenuContentActions {
 /// actions and submenus, so the menu survives export over D-Bus; old items are deleted later,
 /// which lets an item's own handler trigger a rebuild.
 void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
-                      const MenuContentActions &actions,
-                      MenuDialect dialect = MenuDialect::drawnByQt);
+                      const MenuContentActions &actions);
 
 /// Runs a row's command with the menu's actions.
 void runMenuCommand(MenuCommand command, const MenuContentActions &actions);

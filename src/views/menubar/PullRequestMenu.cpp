@@ -10,9 +10,9 @@
 namespace quorril {
 
 QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
-                           QClipboard *clipboard, MenuDialect dialect) {
+                           QClipboard *clipboard) {
     const PullRequest &pr = row.pullRequest;
-    auto *submenu = new QMenu(menuLabel(entryTitle(pr, row.showRepoName), dialect), &menu);
+    auto *submenu = new QMenu(menuLabel(entryTitle(pr, row.showRepoName)), &menu);
     if (pr.isDraft()) {
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
         submenu->menuAction()->setProperty(kIconStandInProperty, QStringLiteral("Draft"));
@@ -22,13 +22,12 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &ope
     menu.addMenu(submenu);
 
     for (const QString &line : entryDetailLines(pr, row.notUpdatedSince))
-        submenu->addAction(menuLabel(line, dialect))->setEnabled(false);
+        submenu->addAction(menuLabel(line))->setEnabled(false);
     submenu->addSeparator();
-    QAction *open =
-        submenu->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser", dialect));
+    QAction *open = submenu->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
     QObject::connect(open, &QAction::triggered, submenu,
                      [pr, openUrl] { openPullRequest(pr, openUrl); });
-    QAction *copy = submenu->addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL", dialect));
+    QAction *copy = submenu->addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL"));
     QObject::connect(copy, &QAction::triggered, submenu,
                      [pr, clipboard] { copyPullRequestURL(pr, clipboard); });
     return submenu;

@@ -12,6 +12,6 @@ namespace quorril {
 
 /// One pull-request row as a submenu of `menu`: its details, "Open in Browser" and "Copy URL".
 QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
-                           QClipboard *clipboard, MenuDialect dialect = MenuDialect::drawnByQt);
+                           QClipboard *clipboard);
 
 } // namespace quorril
