@@ -261,7 +261,13 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
                            QStringLiteral("No menu item %1").arg(parentId));
         return m_revision;
     }
-    layout = layoutOf(parentId, menuOf(parentId), recursionDepth, propertyNames);
+    QMenu *menu = menuOf(parentId);
+    // A submenu filled on demand is read before the host announced it: fill it now.
+    if (parentId != kRootId && menu && menu->isEmpty() && recursionDepth != 0) {
+        follow(menu);
+        Q_EMIT menu->aboutToShow();
+    }
+    layout = layoutOf(parentId, menu, recursionDepth, propertyNames);
     return m_revision;
 }
 

@@ -63,7 +63,8 @@ inline constexpr const char *kIconStandInProperty = "dbusMenuIconStandIn";
 
 /// Exports a QMenu of plain actions and submenus as com.canonical.dbusmenu, reading the menu
 /// afresh on every request: item texts are sent as the menu shows them, with no mnemonic.
-/// A submenu is read again after its aboutToShow, so it may be filled only then.
+/// A submenu is read again after its aboutToShow, so it may be filled only then; an empty
+/// submenu a host reads without announcing it is given its aboutToShow first.
 class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")

@@ -174,6 +174,19 @@ class TrayDBusTest : public QObject {
         return title;
     }
 
+    /// What a host reads of one submenu on its own, before it has shown it.
+    MenuNode submenuLayout(const QString &menuPath, int id) {
+        QDBusMessage call = QDBusMessage::createMethodCall(m_service, menuPath,
+                                                           QStringLiteral("com.canonical.dbusmenu"),
+                                                           QStringLiteral("GetLayout"));
+        call << id << -1 << QStringList();
+        const QDBusMessage reply = m_bus.call(call);
+        MenuNode node;
+        if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2)
+            reply.arguments().at(1).value<QDBusArgument>() >> node;
+        return node;
+    }
+
     MenuNode layout(const QString &menuPath) {
         QDBusMessage aboutToShow = QDBusMessage::createMethodCall(
             m_service, menuPath, QStringLiteral("com.canonical.dbusmenu"),
@@ -329,9 +342,12 @@ private Q_SLOTS:
         QVERIFY(byLabel("Settings...").hasIcon());
         QVERIFY(!byLabel("Quit").hasIcon());
 
+        // Entries are filled only when opened, yet each shows as a submenu from the start.
+        for (int i = 2; i < 7; ++i)
+            QVERIFY(root.children.at(i).children.isEmpty());
         const MenuNode draft = root.children.at(2);
         QVERIFY(draft.hasIcon());
-        const QStringList details = lines(draft.children);
+        const QStringList details = lines(submenuLayout(menuPath, draft.id).children);
         QCOMPARE(details.mid(0, 4),
                  (QStringList{"[d] by maintainer3", "[d] example/backend-api #789", "[d] Draft",
                               "[d] dependencies, maintenance"}));
@@ -339,7 +355,13 @@ private Q_SLOTS:
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
         QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
         QVERIFY(!root.children.at(3).hasIcon());
-        QVERIFY(!lines(root.children.at(3).children).contains(QStringLiteral("[d] Draft")));
+        QVERIFY(!lines(submenuLayout(menuPath, root.children.at(3).id).children)
+                     .contains(QStringLiteral("[d] Draft")));
+
+        // Once filled, the whole layout carries the details and the top level is as it was.
+        const MenuNode after = layout(menuPath);
+        QCOMPARE(lines(after.children), expected);
+        QCOMPARE(lines(after.children.at(2).children), details);
     }
 
     void launchAndMenuAppearanceAreLogged() {
@@ -420,11 +442,12 @@ private Q_SLOTS:
             shownLabels(root.children).mid(0, 4),
             (QStringList{"2 PRs awaiting review", "---", title,
                          QStringLiteral("> forge/web \u00B7 snake__case__names _& <b>bold</b>")}));
-        const QStringList details = shownLabels(root.children.at(2).children);
+        const QStringList details =
+            shownLabels(submenuLayout(menuPath, root.children.at(2).id).children);
         QCOMPARE(details.mid(0, 3),
                  (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
         QCOMPARE(details.mid(details.size() - 2), (QStringList{"Open in Browser", "Copy URL"}));
-        QCOMPARE(shownLabels(root.children.at(3).children).mid(0, 3),
+        QCOMPARE(shownLabels(submenuLayout(menuPath, root.children.at(3).id).children).mid(0, 3),
                  (QStringList{"by __init__", "forge/web #8", "<i>ui</i>"}));
     }
 
@@ -441,8 +464,17 @@ private Q_SLOTS:
         const QJsonArray openings =
             QJsonDocument::fromJson(panel.readAllStandardOutput())["openings"].toArray();
         QCOMPARE(openings.size(), 3);
-        for (const QJsonValue &opening : openings) {
+        for (qsizetype n = 0; n < openings.size(); ++n) {
+            const QJsonValue opening = openings.at(n);
             const QString how = opening["how"].toString();
+            // Entries fill on demand: empty until the pointer first opens them, then filled.
+            const QJsonArray entries = opening["entries"].toArray();
+            QCOMPARE(entries.size(), 2);
+            for (const QJsonValue &entry : entries) {
+                if (n == 0)
+                    QCOMPARE(entry["before"].toInt(), 0);
+                QVERIFY2(entry["after"].toInt() >= 5, qPrintable(how + ": an entry stayed empty"));
+            }
             QStringList shown;
             for (const QJsonValue &row : opening["rows"].toArray()) {
                 const QString text = row["text"].toString();

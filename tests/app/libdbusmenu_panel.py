@@ -5,10 +5,11 @@ shows.
 Usage: libdbusmenu_panel.py SERVICE MENU_PATH [SCREENSHOT.png]
 
 Opens the menu from a real button press (xdotool), as a panel's tray button does, with the
-press event handed to popup_at_widget; opens the first entry's submenu with the pointer; closes
-everything with Escape; opens it again by click, then by keyboard. Prints one JSON object: per
-opening, each label's text, whether GTK gave it a mnemonic and whether any character is
-underlined.
+press event handed to popup_at_widget; opens each entry's submenu in turn with the pointer;
+closes everything with Escape; opens it again by click, then by keyboard. Prints one JSON
+object: per opening, each label's text, whether GTK gave it a mnemonic and whether any character
+is underlined, and per entry how many rows its submenu held before and after the pointer opened
+it.
 """
 import json
 import subprocess
@@ -136,17 +137,18 @@ def main():
         if not wait_for(menu.get_visible):
             sys.exit("the menu did not open by " + how)
         spin(0.3)
-        rows = read(menu)
-        # The first entry's submenu, opened by the pointer as a user does.
-        entry = next((i for i in menu.get_children() if i.get_submenu() is not None), None)
-        if entry is not None:
+        # Each entry's submenu, opened by the pointer as a user does.
+        entries = []
+        for entry in [i for i in menu.get_children() if i.get_submenu() is not None]:
+            submenu = entry.get_submenu()
+            before = len(read(submenu))
             xdotool("mousemove", *map(str, centre_of(entry)))
-            wait_for(lambda: entry.get_submenu().get_visible(), 3.0)
+            wait_for(lambda: submenu.get_visible() and len(read(submenu)) > 0, 3.0)
             spin(0.3)
-            rows = read(menu)
-            if SCREENSHOT and how == "click" and not openings:
+            entries.append({"before": before, "after": len(read(submenu))})
+            if SCREENSHOT and how == "click" and not openings and len(entries) == 1:
                 subprocess.run(["import", "-window", "root", SCREENSHOT], check=False)
-        openings.append({"how": how, "rows": rows})
+        openings.append({"how": how, "rows": read(menu), "entries": entries})
 
     x, y = centre_of(button)
     xdotool("mousemove", str(x), str(y))

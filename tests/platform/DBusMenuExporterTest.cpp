@@ -52,7 +52,14 @@ class DBusMenuExporterTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_host.isConnected(), "needs a session bus"); }
 
-    void aSubmenuFilledOnlyWhenShownIsReadAfterAboutToShow() {
+    void aSubmenuFilledOnlyWhenShownIsFilledForTheHost_data() {
+        QTest::addColumn<QString>("ask");
+        QTest::newRow("the host announces it with AboutToShow") << "AboutToShow";
+        QTest::newRow("the host announces it with AboutToShowGroup") << "AboutToShowGroup";
+        QTest::newRow("the host reads the submenu's layout straight away") << "GetLayout";
+    }
+    void aSubmenuFilledOnlyWhenShownIsFilledForTheHost() {
+        QFETCH(QString, ask);
         QMenu menu;
         auto *submenu = new QMenu(QStringLiteral("repo_a"), &menu);
         menu.addMenu(submenu);
@@ -67,15 +74,26 @@ private Q_SLOTS:
 
         const DBusMenuLayoutItem before = layout(0);
         QCOMPARE(labels(before), QStringList{"repo__a"});
-        const int submenuId = before.children.first().id;
-        QVERIFY(before.children.first().children.isEmpty());
+        const DBusMenuLayoutItem &entry = before.children.first();
+        // The host draws the arrow of a submenu that is still empty.
+        QCOMPARE(entry.properties.value("children-display"), QVariant("submenu"));
+        QVERIFY(entry.children.isEmpty());
+        QCOMPARE(fills, 0);
 
-        const QDBusMessage shown = call(QStringLiteral("AboutToShow"), {submenuId});
-        QCOMPARE(shown.type(), QDBusMessage::ReplyMessage);
+        if (ask == u"AboutToShow") {
+            const QDBusMessage shown = call(ask, {entry.id});
+            QCOMPARE(shown.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(shown.arguments().value(0).toBool(), true);
+        } else if (ask == u"AboutToShowGroup") {
+            const QDBusMessage shown = call(ask, {QVariant::fromValue(QList<int>{entry.id})});
+            QCOMPARE(shown.type(), QDBusMessage::ReplyMessage);
+            QCOMPARE(qdbus_cast<QList<int>>(shown.arguments().value(0)), QList<int>{entry.id});
+        }
+        const DBusMenuLayoutItem filled = layout(entry.id);
+        QCOMPARE(labels(filled), QStringList{"by jane__doe"});
+        QCOMPARE(filled.children.first().properties.value("enabled"), QVariant(false));
+        QCOMPARE(labels(layout(0).children.first()), QStringList{"by jane__doe"});
         QCOMPARE(fills, 1);
-        QCOMPARE(shown.arguments().value(0).toBool(), true);
-        QCOMPARE(labels(layout(submenuId)), QStringList{"by jane__doe"});
-        QCOMPARE(layout(submenuId).children.first().properties.value("enabled"), QVariant(false));
     }
 
     void aClickRunsTheActionOnceAndAStaleIdIsAnError() {

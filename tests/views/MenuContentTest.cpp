@@ -255,6 +255,11 @@ private Q_SLOTS:
         QVERIFY(!draftMenu->icon().isNull());
         QVERIFY(plainMenu->icon().isNull());
         QCOMPARE(shownText(draftMenu->menuAction()->toolTip()), QStringLiteral("Draft work"));
+        // Details are made only when an entry is about to show, once however often it opens.
+        QVERIFY(draftMenu->isEmpty());
+        Q_EMIT draftMenu->aboutToShow();
+        Q_EMIT draftMenu->aboutToShow();
+        Q_EMIT plainMenu->aboutToShow();
         const QStringList lines = describe(*draftMenu);
         QCOMPARE(lines.mid(0, 4),
                  (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
@@ -286,6 +291,8 @@ private Q_SLOTS:
         const QDateTime since = QDateTime::currentDateTime().addSecs(-60);
         state.notUpdatedSince.insert(kept.htmlURL(), since);
         buildMenuContent(menu, {state, true, QStringLiteral("HTTP error: 502"), true}, actions());
+        for (QMenu *entry : menu.findChildren<QMenu *>())
+            Q_EMIT entry->aboutToShow();
         const QStringList keptLines =
             describe(*find(menu, QStringLiteral("team/web \u00B7 Kept"))->menu());
         const qsizetype separator = keptLines.indexOf(QStringLiteral("---"));

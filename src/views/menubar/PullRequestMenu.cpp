@@ -9,10 +9,28 @@
 
 namespace quorril {
 
+namespace {
+
+void fillEntry(QMenu &submenu, const MenuRow &row, const UrlOpener &openUrl,
+               QClipboard *clipboard) {
+    const PullRequest &pr = row.pullRequest;
+    for (const QString &line : entryDetailLines(pr, row.notUpdatedSince))
+        submenu.addAction(menuLabel(line))->setEnabled(false);
+    submenu.addSeparator();
+    QAction *open = submenu.addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
+    QObject::connect(open, &QAction::triggered, &submenu,
+                     [pr, openUrl] { openPullRequest(pr, openUrl); });
+    QAction *copy = submenu.addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL"));
+    QObject::connect(copy, &QAction::triggered, &submenu,
+                     [pr, clipboard] { copyPullRequestURL(pr, clipboard); });
+}
+
+} // namespace
+
 QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
                            QClipboard *clipboard) {
     const PullRequest &pr = row.pullRequest;
-    auto *submenu = new QMenu(menuLabel(entryTitle(pr, row.showRepoName)), &menu);
+    auto *submenu = new QMenu(menuLabel(row.text), &menu);
     if (pr.isDraft()) {
         submenu->setIcon(symbolIcon(u"pencil.and.outline"));
         submenu->menuAction()->setProperty(kIconStandInProperty, QStringLiteral("Draft"));
@@ -20,16 +38,11 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &ope
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));
     menu.addMenu(submenu);
-
-    for (const QString &line : entryDetailLines(pr, row.notUpdatedSince))
-        submenu->addAction(menuLabel(line))->setEnabled(false);
-    submenu->addSeparator();
-    QAction *open = submenu->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
-    QObject::connect(open, &QAction::triggered, submenu,
-                     [pr, openUrl] { openPullRequest(pr, openUrl); });
-    QAction *copy = submenu->addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL"));
-    QObject::connect(copy, &QAction::triggered, submenu,
-                     [pr, clipboard] { copyPullRequestURL(pr, clipboard); });
+    // Most entries of a long list are never opened: their details are made on first showing.
+    QObject::connect(
+        submenu, &QMenu::aboutToShow, submenu,
+        [submenu, row, openUrl, clipboard] { fillEntry(*submenu, row, openUrl, clipboard); },
+        Qt::SingleShotConnection);
     return submenu;
 }
 

@@ -10,7 +10,8 @@ class QMenu;
 
 namespace quorril {
 
-/// One pull-request row as a submenu of `menu`: its details, "Open in Browser" and "Copy URL".
+/// One pull-request row as a submenu of `menu`: its details, "Open in Browser" and "Copy URL",
+/// made when the submenu is first about to show. `row.text` is the entry's title.
 QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
                            QClipboard *clipboard);
 
