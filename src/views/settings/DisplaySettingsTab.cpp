@@ -90,6 +90,9 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     connect(m_trayIconStyle, &QComboBox::activated, this, [this](int index) {
         saved(m_services.preferences->setTrayIconStyle(static_cast<TrayIconStyle>(index)));
     });
+    // Another program (the command line) may change them while the window is open.
+    connect(&m_services.preferences->notifier(), &PreferencesNotifier::changed, this,
+            &DisplaySettingsTab::showStoredValues);
     showStoredValues();
 }
 
@@ -116,7 +119,8 @@ void DisplaySettingsTab::showStoredValues() {
     m_groupByRepo->setChecked(preferences.groupByRepo());
     m_trayIconStyle->setCurrentIndex(static_cast<int>(preferences.trayIconStyle()));
     const QString labels = preferences.excludedLabels();
-    if (m_excludedLabels->text() != labels)
+    // Labels typed but not yet stored stay as typed.
+    if (!m_labelsPause.isActive() && m_excludedLabels->text() != labels)
         m_excludedLabels->setText(labels);
 }
 

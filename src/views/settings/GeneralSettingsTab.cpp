@@ -56,6 +56,11 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *paren
             &GeneralSettingsTab::showLaunchAtLogin);
     connect(m_refreshInterval, &QComboBox::activated, this,
             &GeneralSettingsTab::chooseRefreshInterval);
+    // Another program (the command line) may change them while the window is open.
+    connect(&m_services.preferences->notifier(), &PreferencesNotifier::changed, this, [this] {
+        showRefreshInterval();
+        showNotifyNewReviews();
+    });
     showLaunchAtLogin();
     showRefreshInterval();
     showNotifyNewReviews();

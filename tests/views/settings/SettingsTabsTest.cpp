@@ -384,6 +384,43 @@ private Q_SLOTS:
         QCOMPARE(f.preferences->excludedLabels(), QStringLiteral("docs"));
     }
 
+    void openTabsRedrawWhatAnotherProgramStores() {
+        SettingsFixture f;
+        auto general = shownTab<GeneralSettingsTab>(f.services());
+        auto display = shownTab<DisplaySettingsTab>(f.services());
+        auto *interval = general->findChild<QComboBox *>();
+        auto *iconColour = display->findChild<QComboBox *>();
+        auto *labels = display->findChild<QLineEdit *>();
+
+        // Another program (the command line) writes the file; the settings watcher reloads it.
+        Preferences other(f.preferences->filePath());
+        QVERIFY(other.setRefreshInterval(1800));
+        QVERIFY(other.setNotifyNewReviews(false));
+        QVERIFY(other.setSortNewestFirst(false));
+        QVERIFY(other.setFilterDrafts(true));
+        QVERIFY(other.setGroupByRepo(true));
+        QVERIFY(other.setTrayIconStyle(TrayIconStyle::dark));
+        QVERIFY(other.setExcludedLabels(QStringLiteral("wontfix")));
+        f.preferences->reload();
+
+        QCOMPARE(interval->currentData().toDouble(), 1800.0);
+        QVERIFY(!checkBox(general.get(), QStringLiteral("Notify about new review requests"))
+                     ->isChecked());
+        QVERIFY(!checkBox(display.get(), QStringLiteral("Sort Newest First"))->isChecked());
+        QVERIFY(checkBox(display.get(), QStringLiteral("Hide Draft PRs"))->isChecked());
+        QVERIFY(checkBox(display.get(), QStringLiteral("Group by Repository"))->isChecked());
+        QCOMPARE(iconColour->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(labels->text(), QStringLiteral("wontfix"));
+
+        // Labels being typed are the user's until stored; another key's change leaves them.
+        labels->setFocus();
+        QTest::keyClicks(labels, QStringLiteral(", docs"));
+        QVERIFY(other.setGroupByRepo(false));
+        f.preferences->reload();
+        QVERIFY(!checkBox(display.get(), QStringLiteral("Group by Repository"))->isChecked());
+        QCOMPARE(labels->text(), QStringLiteral("wontfix, docs"));
+    }
+
     void demoModeFollowsAndSetsTheState() {
         SettingsFixture f;
         ScopedLogCapture log;
