@@ -1,7 +1,7 @@
 #include "accounts/AccountManager.h"
 
 #include "platform/Log.h"
-#include "state/Preferences.h"
+#include "platform/SettingsStore.h"
 
 namespace quorril {
 
@@ -23,13 +23,13 @@ const char *kDecodingErrorDescription =
     "The data couldn't be read because it isn't in the correct format.";
 } // namespace
 
-AccountManager::AccountManager(std::shared_ptr<Preferences> preferences,
+AccountManager::AccountManager(std::shared_ptr<SettingsStore> settings,
                                std::shared_ptr<TokenVault> vault)
-    : m_preferences(std::move(preferences))
+    : m_settings(std::move(settings))
     , m_vault(std::move(vault)) {}
 
 AccountManager::StoredList AccountManager::readStored() const {
-    const std::optional<QByteArray> data = m_preferences->bytes(key(accountsKey));
+    const std::optional<QByteArray> data = m_settings->bytes(key(accountsKey));
     if (!data) {
         authLog().debug("No accounts data found");
         return {};
@@ -49,8 +49,8 @@ QList<ProviderAccount> AccountManager::loadAccounts() const {
 
 void AccountManager::saveAccounts(const QList<ProviderAccount> &accounts) const {
     // Encoding these records cannot fail; writing them can, and the caller must know.
-    if (!m_preferences->setBytes(key(accountsKey), encodeAccountList(accounts)))
-        throw SettingsWriteError(m_preferences->writeFailureMessage());
+    if (!m_settings->setBytes(key(accountsKey), encodeAccountList(accounts)))
+        throw SettingsWriteError(m_settings->writeFailureMessage());
     authLog().info("Saved %ld accounts", accounts.size());
 }
 
@@ -58,15 +58,15 @@ void AccountManager::keepUnreadable(const StoredList &stored) const {
     if (!stored.unreadable)
         return;
     const QString keptKey = key(unreadableAccountsKey);
-    const std::optional<QByteArray> older = m_preferences->bytes(keptKey);
+    const std::optional<QByteArray> older = m_settings->bytes(keptKey);
     if (older == stored.unreadable)
         return;
     if (older) {
         // Account records hold no tokens, so the text that is about to go may be logged.
         errorLog().error("Replacing older unreadable accounts data: %s", QString::fromUtf8(*older));
     }
-    if (!m_preferences->setBytes(keptKey, *stored.unreadable))
-        throw SettingsWriteError(m_preferences->writeFailureMessage());
+    if (!m_settings->setBytes(keptKey, *stored.unreadable))
+        throw SettingsWriteError(m_settings->writeFailureMessage());
     errorLog().error("Kept unreadable accounts data under %s before saving a new list", keptKey);
 }
 

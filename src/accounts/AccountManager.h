@@ -9,9 +9,9 @@
 
 namespace quorril {
 
-class Preferences;
+class SettingsStore;
 
-/// The persistent list of accounts, kept as one JSON value in the preferences store. Every
+/// The persistent list of accounts, kept as one JSON value in the settings store. Every
 /// operation reads the store afresh; tokens live in the token vault only.
 class AccountManager {
 public:
@@ -20,7 +20,7 @@ public:
     /// Where add and delete keep a stored list they could not read before writing a new one.
     static constexpr const char *unreadableAccountsKey = "providerAccounts.unreadable";
 
-    AccountManager(std::shared_ptr<Preferences> preferences, std::shared_ptr<TokenVault> vault);
+    AccountManager(std::shared_ptr<SettingsStore> settings, std::shared_ptr<TokenVault> vault);
 
     /// The stored accounts; empty when none are stored or they cannot be decoded.
     QList<ProviderAccount> loadAccounts() const;
@@ -44,7 +44,7 @@ private:
     StoredList readStored() const;
     void keepUnreadable(const StoredList &stored) const;
 
-    std::shared_ptr<Preferences> m_preferences;
+    std::shared_ptr<SettingsStore> m_settings;
     std::shared_ptr<TokenVault> m_vault;
 };
 

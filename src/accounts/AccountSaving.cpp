@@ -1,7 +1,7 @@
 #include "accounts/AccountSaving.h"
 
 #include "accounts/KeychainError.h"
-#include "state/Preferences.h"
+#include "platform/SettingsStore.h"
 
 #include <QUuid>
 

@@ -4,18 +4,11 @@
 #include "platform/Log.h"
 #include "state/PreferenceValues.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <utility>
 
 namespace quorril {
-
-namespace {
-const Logger &errorLog() {
-    return Log::category(u"error");
-}
-} // namespace
 
 const QList<PreferenceKey> &preferenceKeys() {
     using namespace PreferenceKeys;
@@ -47,7 +40,7 @@ Preferences::Preferences()
     : Preferences(standardFilePath()) {}
 
 Preferences::Preferences(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : SettingsStore(filePath)
     , m_notifier(std::make_unique<PreferencesNotifier>()) {
     m_known = currentValues();
 }
@@ -59,46 +52,20 @@ QString Preferences::standardFilePath() {
            QStringLiteral("/quorril/quorril.conf");
 }
 
-QString Preferences::filePath() const {
-    return m_settings->fileName();
-}
-
 QVariant Preferences::raw(const char *key) const {
-    return m_settings->value(QLatin1String(key));
+    return SettingsStore::raw(QLatin1String(key));
 }
 
-bool Preferences::write(const QString &key, const QVariant &value) {
-    const std::optional<QVariant> previous =
-        m_settings->contains(key) ? std::optional(m_settings->value(key)) : std::nullopt;
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError) {
-        if (const auto tableKey = findPreferenceKey(key)) {
-            const QVariant now = this->value(*tableKey);
-            if (std::exchange(m_known[key], now) != now)
-                Q_EMIT m_notifier->changed({key});
-        }
-        return true;
+bool Preferences::write(const char *key, const QVariant &value) {
+    return SettingsStore::write(QLatin1String(key), value);
+}
+
+void Preferences::wrote(const QString &key) {
+    if (const auto tableKey = findPreferenceKey(key)) {
+        const QVariant now = this->value(*tableKey);
+        if (std::exchange(m_known[key], now) != now)
+            Q_EMIT m_notifier->changed({key});
     }
-    errorLog().error("%s", writeFailureMessage());
-    // What is read must stay what the file holds.
-    if (previous)
-        m_settings->setValue(key, *previous);
-    else
-        m_settings->remove(key);
-    return false;
-}
-
-QString Preferences::writeFailureMessage() const {
-    const QString path = m_settings->fileName();
-    const QString reason = m_settings->status() == QSettings::FormatError
-                               ? QStringLiteral("%1 is not a valid settings file").arg(path)
-                               : QStringLiteral("cannot write %1").arg(path);
-    return QStringLiteral("Could not save settings: ") + reason;
-}
-
-bool Preferences::contains(const QString &key) const {
-    return m_settings->contains(key);
 }
 
 QMap<QString, QVariant> Preferences::currentValues() const {
@@ -109,7 +76,7 @@ QMap<QString, QVariant> Preferences::currentValues() const {
 }
 
 QStringList Preferences::reload() {
-    m_settings->sync();
+    sync();
     const QMap<QString, QVariant> now = currentValues();
     QStringList changed;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
@@ -135,7 +102,7 @@ bool Preferences::isDemoMode() const {
     return readBool(PreferenceKeys::isDemoMode);
 }
 bool Preferences::setDemoMode(bool value) {
-    return write(QLatin1String(PreferenceKeys::isDemoMode), value);
+    return write(PreferenceKeys::isDemoMode, value);
 }
 
 double Preferences::refreshInterval() const {
@@ -149,28 +116,28 @@ double Preferences::refreshInterval() const {
     return seconds;
 }
 bool Preferences::setRefreshInterval(double seconds) {
-    return write(QLatin1String(PreferenceKeys::refreshInterval), seconds);
+    return write(PreferenceKeys::refreshInterval, seconds);
 }
 
 bool Preferences::sortNewestFirst() const {
     return storedBoolean(raw(PreferenceKeys::sortNewestFirst)).value_or(true);
 }
 bool Preferences::setSortNewestFirst(bool value) {
-    return write(QLatin1String(PreferenceKeys::sortNewestFirst), value);
+    return write(PreferenceKeys::sortNewestFirst, value);
 }
 
 bool Preferences::filterDrafts() const {
     return readBool(PreferenceKeys::filterDrafts);
 }
 bool Preferences::setFilterDrafts(bool value) {
-    return write(QLatin1String(PreferenceKeys::filterDrafts), value);
+    return write(PreferenceKeys::filterDrafts, value);
 }
 
 bool Preferences::groupByRepo() const {
     return readBool(PreferenceKeys::groupByRepo);
 }
 bool Preferences::setGroupByRepo(bool value) {
-    return write(QLatin1String(PreferenceKeys::groupByRepo), value);
+    return write(PreferenceKeys::groupByRepo, value);
 }
 
 QString Preferences::excludedLabels() const {
@@ -181,21 +148,21 @@ QString Preferences::excludedLabels() const {
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 bool Preferences::setExcludedLabels(const QString &value) {
-    return write(QLatin1String(PreferenceKeys::excludedLabels), value);
+    return write(PreferenceKeys::excludedLabels, value);
 }
 
 bool Preferences::hasCompletedOnboarding() const {
     return readBool(PreferenceKeys::hasCompletedOnboarding);
 }
 bool Preferences::setHasCompletedOnboarding(bool value) {
-    return write(QLatin1String(PreferenceKeys::hasCompletedOnboarding), value);
+    return write(PreferenceKeys::hasCompletedOnboarding, value);
 }
 
 bool Preferences::notifyNewReviews() const {
     return storedBoolean(raw(PreferenceKeys::notifyNewReviews)).value_or(true);
 }
 bool Preferences::setNotifyNewReviews(bool value) {
-    return write(QLatin1String(PreferenceKeys::notifyNewReviews), value);
+    return write(PreferenceKeys::notifyNewReviews, value);
 }
 
 TrayIconStyle Preferences::trayIconStyle() const {
@@ -205,22 +172,7 @@ TrayIconStyle Preferences::trayIconStyle() const {
     return parseTrayIconStyle(v.toString()).value_or(TrayIconStyle::automatic);
 }
 bool Preferences::setTrayIconStyle(TrayIconStyle style) {
-    return write(QLatin1String(PreferenceKeys::trayIconStyle), trayIconStyleText(style));
-}
-
-std::optional<QByteArray> Preferences::bytes(const QString &key) const {
-    if (!m_settings->contains(key))
-        return std::nullopt;
-    const QVariant v = m_settings->value(key);
-    if (v.typeId() == QMetaType::QByteArray)
-        return v.toByteArray();
-    if (v.typeId() == QMetaType::QString)
-        return v.toString().toUtf8();
-    return QByteArray();
-}
-
-bool Preferences::setBytes(const QString &key, const QByteArray &value) {
-    return write(key, value);
+    return write(PreferenceKeys::trayIconStyle, trayIconStyleText(style));
 }
 
 QVariant Preferences::value(const PreferenceKey &key) const {
@@ -248,7 +200,7 @@ QVariant Preferences::value(const PreferenceKey &key) const {
 }
 
 bool Preferences::setValue(const PreferenceKey &key, const QVariant &value) {
-    return write(QLatin1String(key.key), value);
+    return write(key.key, value);
 }
 
 QStringList parseExcludedLabels(const QString &text) {

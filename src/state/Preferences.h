@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Errors.h"
+#include "platform/SettingsStore.h"
 #include "state/PreferenceValues.h"
 
 #include <QByteArray>
@@ -13,8 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-class QSettings;
 
 namespace quorril {
 
@@ -55,19 +53,18 @@ Q_SIGNALS:
     void changed(const QStringList &keys);
 };
 
-/// The user's preferences store: an INI file kept in memory and written at once. Another
+/// The user's preferences: the settings file read through the table of keys. Another
 /// process's writes are taken in by `reload`, which the settings watcher calls when the file
 /// changes. Reads apply the absent and odd-value rules of each key. Setters return whether the
 /// value reached the file; a failed write is logged and leaves the previous value in place.
-class Preferences {
+class Preferences : public SettingsStore {
 public:
     /// The store at $XDG_CONFIG_HOME/quorril/quorril.conf.
     Preferences();
     explicit Preferences(const QString &filePath);
-    ~Preferences();
+    ~Preferences() override;
 
     static QString standardFilePath();
-    QString filePath() const;
 
     bool isDemoMode() const;
     bool setDemoMode(bool value);
@@ -93,47 +90,31 @@ public:
     TrayIconStyle trayIconStyle() const;
     bool setTrayIconStyle(TrayIconStyle style);
 
-    /// Raw stored bytes of a key; none when absent.
-    std::optional<QByteArray> bytes(const QString &key) const;
-    bool setBytes(const QString &key, const QByteArray &value);
-
     /// The value of a table key as the typed readers above read it.
     QVariant value(const PreferenceKey &key) const;
     /// Writes a value of the key's type.
     bool setValue(const PreferenceKey &key, const QVariant &value);
-    bool contains(const QString &key) const;
 
     /// Reads the file again; yields the table keys whose values differ from what this store
     /// last read or wrote, so its own writes never show up as changes.
     QStringList reload();
-    /// The text shown when a write failed: "Could not save settings: " and the reason.
-    QString writeFailureMessage() const;
     /// Signals every change of a table key's value, whoever made it.
     PreferencesNotifier &notifier() const { return *m_notifier; }
 
+protected:
+    void wrote(const QString &key) override;
+
 private:
     QVariant raw(const char *key) const;
-    bool write(const QString &key, const QVariant &value);
+    bool write(const char *key, const QVariant &value);
     bool readBool(const char *key) const;
     QMap<QString, QVariant> currentValues() const;
 
-    std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<PreferencesNotifier> m_notifier;
     /// The typed value of every table key as last read or written here.
     QMap<QString, QVariant> m_known;
     /// The last out-of-bounds interval reported, so it is logged once.
     mutable std::optional<double> m_reportedInterval;
-};
-
-/// A write to the settings file failed; the description says so and why.
-class SettingsWriteError : public DescribedError {
-public:
-    explicit SettingsWriteError(QString description)
-        : m_description(std::move(description)) {}
-    QString description() const override { return m_description; }
-
-private:
-    QString m_description;
 };
 
 /// Splits the excluded-labels text at commas, trims spaces and tabs, drops empty pieces.
