@@ -346,7 +346,22 @@ bool DBusMenuExporter::AboutToShow(int id) {
     const uint before = m_revision;
     // A menu filled on demand fills itself now; the host reads it again when told so.
     Q_EMIT menu->aboutToShow();
+    if (id == kRootId)
+        fillSubmenus(menu);
     return m_revision != before;
+}
+
+void DBusMenuExporter::fillSubmenus(QMenu *menu) {
+    // libdbusmenu hosts fill only the first submenu opened in each popup of the menu: the
+    // submenus are filled when the menu itself opens.
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        QMenu *submenu = action->menu();
+        if (submenu && submenu->isEmpty()) {
+            follow(submenu);
+            Q_EMIT submenu->aboutToShow();
+        }
+    }
 }
 
 QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors) {
@@ -356,9 +371,12 @@ QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int> &ids, QList<int> 
             idErrors.append(id);
             continue;
         }
-        if (menuOf(id)) {
+        if (QMenu *menu = menuOf(id)) {
             const uint before = m_revision;
-            Q_EMIT menuOf(id)->aboutToShow();
+            follow(menu);
+            Q_EMIT menu->aboutToShow();
+            if (id == kRootId)
+                fillSubmenus(menu);
             if (m_revision != before)
                 updatesNeeded.append(id);
         }

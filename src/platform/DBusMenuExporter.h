@@ -118,6 +118,7 @@ private:
     void scheduleLayoutUpdate();
     void emitLayoutUpdated();
     bool handleEvent(int id, const QString &eventId);
+    void fillSubmenus(QMenu *menu);
     QByteArray pngOf(const QIcon &icon);
 
     QPointer<QMenu> m_menu;

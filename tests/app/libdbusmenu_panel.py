@@ -138,14 +138,20 @@ def main():
             sys.exit("the menu did not open by " + how)
         spin(0.3)
         # Each entry's submenu, opened by the pointer as a user does.
+        def entry_items():
+            return [i for i in menu.get_children() if i.get_submenu() is not None]
+
         entries = []
-        for entry in [i for i in menu.get_children() if i.get_submenu() is not None]:
+        # Looked up afresh each time: a layout update may replace the items.
+        for index in range(len(entry_items())):
+            entry = entry_items()[index]
             submenu = entry.get_submenu()
             before = len(read(submenu))
             xdotool("mousemove", *map(str, centre_of(entry)))
-            wait_for(lambda: submenu.get_visible() and len(read(submenu)) > 0, 3.0)
+            wait_for(lambda: len(read(entry_items()[index].get_submenu())) > 0, 3.0)
             spin(0.3)
-            entries.append({"before": before, "after": len(read(submenu))})
+            entries.append({"before": before,
+                            "after": len(read(entry_items()[index].get_submenu()))})
             if SCREENSHOT and how == "click" and not openings and len(entries) == 1:
                 subprocess.run(["import", "-window", "root", SCREENSHOT], check=False)
         openings.append({"how": how, "rows": read(menu), "entries": entries})

@@ -57,6 +57,7 @@ private Q_SLOTS:
         QTest::newRow("the host announces it with AboutToShow") << "AboutToShow";
         QTest::newRow("the host announces it with AboutToShowGroup") << "AboutToShowGroup";
         QTest::newRow("the host reads the submenu's layout straight away") << "GetLayout";
+        QTest::newRow("the host opens the menu that holds it") << "AboutToShow of the menu";
     }
     void aSubmenuFilledOnlyWhenShownIsFilledForTheHost() {
         QFETCH(QString, ask);
@@ -84,6 +85,8 @@ private Q_SLOTS:
             const QDBusMessage shown = call(ask, {entry.id});
             QCOMPARE(shown.type(), QDBusMessage::ReplyMessage);
             QCOMPARE(shown.arguments().value(0).toBool(), true);
+        } else if (ask == u"AboutToShow of the menu") {
+            QCOMPARE(call(QStringLiteral("AboutToShow"), {0}).type(), QDBusMessage::ReplyMessage);
         } else if (ask == u"AboutToShowGroup") {
             const QDBusMessage shown = call(ask, {QVariant::fromValue(QList<int>{entry.id})});
             QCOMPARE(shown.type(), QDBusMessage::ReplyMessage);

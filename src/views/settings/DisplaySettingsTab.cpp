@@ -97,6 +97,9 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
 }
 
 DisplaySettingsTab::~DisplaySettingsTab() {
+    // The field still emits as it goes (losing focus), when this object is no longer a tab.
+    disconnect(m_excludedLabels, nullptr, this, nullptr);
+    disconnect(&m_services.preferences->notifier(), nullptr, this, nullptr);
     if (m_labelsPause.isActive())
         m_services.preferences->setExcludedLabels(m_excludedLabels->text());
 }
