@@ -1,10 +1,12 @@
 #include "accounts/TokenValidation.h"
 
 #include "models/JsonInteger.h"
+#include "models/WebAddress.h"
 #include "platform/Errors.h"
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/Paging.h"
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
@@ -16,6 +18,10 @@ namespace quorril {
 namespace {
 
 const char *const kViewerQuery = "{\n  viewer {\n    login\n  }\n}";
+const char *const kRepoScopeMissing = "Missing required 'repo' scope. Please create a Classic "
+                                      "Personal Access Token with 'repo' scope.";
+const char *const kEnterpriseAddressExpected =
+    "Enter the server's address, for example https://github.example.com";
 
 TokenValidation refused(std::optional<QString> message = std::nullopt) {
     return {false, std::move(message)};
@@ -51,8 +57,12 @@ std::optional<HttpRequest> probeRequest(GitProvider provider, const QString &bas
                                         const QByteArray &authorization,
                                         const QByteArray &identityBody) {
     switch (provider) {
-    case GitProvider::github: {
-        HttpRequest request = validationRequest(github::graphQLEndpoint(base), authorization);
+    case GitProvider::github:
+    case GitProvider::githubEnterprise: {
+        const QString endpoint = provider == GitProvider::github
+                                     ? github::graphQLEndpoint(base)
+                                     : githubEnterprise::graphQLEndpoint(base);
+        HttpRequest request = validationRequest(endpoint, authorization);
         request.method = "POST";
         request.setHeader("Content-Type", "application/json");
         request.body =
@@ -89,8 +99,8 @@ TokenValidation judgeProbe(GitProvider provider, const HttpResponse &response) {
         return refused(QStringLiteral("Permission validation failed: ") + *rateLimit);
     switch (provider) {
     case GitProvider::github:
-        return refused(QStringLiteral("Missing required 'repo' scope. Please create a Classic "
-                                      "Personal Access Token with 'repo' scope."));
+    case GitProvider::githubEnterprise:
+        return refused(QLatin1String(kRepoScopeMissing));
     case GitProvider::gitlab:
         if (response.isHttp && response.statusCode == 403)
             return refused(QStringLiteral("Missing required 'read_api' scope"));
@@ -103,22 +113,61 @@ TokenValidation judgeProbe(GitProvider provider, const HttpResponse &response) {
     return refused();
 }
 
+/// A classic token names its scopes in X-OAuth-Scopes; a token without that header (a
+/// fine-grained one) is left to the probe.
+bool namesScopesWithoutRepo(const HttpResponse &identity) {
+    const auto scopes = headerValue(identity, u"X-OAuth-Scopes");
+    if (!scopes)
+        return false;
+    for (QStringView scope : QStringView(*scopes).split(u',')) {
+        if (scope.trimmed() == u"repo")
+            return false;
+    }
+    return true;
+}
+
+/// Where the identity request and the probe go; none for a text that is no Enterprise Server
+/// address. An empty base refuses the token.
+std::optional<QString> identityBase(GitProvider provider, const QString &baseURL) {
+    switch (provider) {
+    case GitProvider::github:
+        return defaultBaseURL(GitProvider::github);
+    case GitProvider::gitlab:
+        return baseURL.isEmpty() ? defaultBaseURL(GitProvider::gitlab) : baseURL;
+    case GitProvider::gitea:
+        return baseURL;
+    case GitProvider::githubEnterprise:
+        return enterpriseServerAddress(baseURL);
+    }
+    return std::nullopt;
+}
+
+QString identityAddress(GitProvider provider, const QString &base) {
+    switch (provider) {
+    case GitProvider::github:
+        return github::userAddress(base);
+    case GitProvider::gitlab:
+        return gitlab::userAddress(base);
+    case GitProvider::gitea:
+        return gitea::userAddress(base);
+    case GitProvider::githubEnterprise:
+        return githubEnterprise::userAddress(base);
+    }
+    return {};
+}
+
 } // namespace
 
 QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL, QString token,
                                            std::shared_ptr<HttpTransport> transport,
                                            std::shared_ptr<Clock> clock) {
-    QString base = baseURL;
-    if (provider == GitProvider::github) {
-        base = defaultBaseURL(GitProvider::github);
-    } else if (provider == GitProvider::gitlab && base.isEmpty()) {
-        base = defaultBaseURL(GitProvider::gitlab);
-    } else if (provider == GitProvider::gitea && base.isEmpty()) {
+    const std::optional<QString> identityRoot = identityBase(provider, baseURL);
+    if (!identityRoot && provider == GitProvider::githubEnterprise)
+        co_return refused(QLatin1String(kEnterpriseAddressExpected));
+    if (!identityRoot || identityRoot->isEmpty())
         co_return refused();
-    }
-    const QString address = provider == GitProvider::github   ? github::userAddress(base)
-                            : provider == GitProvider::gitlab ? gitlab::userAddress(base)
-                                                              : gitea::userAddress(base);
+    const QString base = *identityRoot;
+    const QString address = identityAddress(provider, base);
     if (!isAcceptedAddress(address))
         co_return refused();
     const QByteArray authorization = authorizationValue(provider, token);
@@ -144,6 +193,9 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
         co_return refused(QStringLiteral("Invalid token. Please check your access token."));
     if (response.statusCode != 200)
         co_return refused(QStringLiteral("Server error (HTTP %1)").arg(response.statusCode));
+    // The viewer query answers for any token, so a server that names the scopes is believed.
+    if (provider == GitProvider::githubEnterprise && namesScopesWithoutRepo(response))
+        co_return refused(QLatin1String(kRepoScopeMissing));
 
     auto probing = validatePermissions(provider, base, authorization, identity->body,
                                        std::move(transport), std::move(clock));

@@ -57,13 +57,77 @@ std::variant<AddOptions, QString> parseOptions(const QStringList &args) {
 
 std::optional<GitProvider> providerFromOption(const QString &text) {
     for (GitProvider provider : allGitProviders()) {
-        if (text.compare(displayName(provider), Qt::CaseInsensitive) == 0)
+        if (text.compare(providerOptionName(provider), Qt::CaseInsensitive) == 0 ||
+            text.compare(displayName(provider), Qt::CaseInsensitive) == 0)
             return provider;
     }
     return std::nullopt;
 }
 
+/// "github, gitlab, gitea or github-enterprise"
+QString providerChoices() {
+    QStringList names;
+    for (GitProvider provider : allGitProviders())
+        names << providerOptionName(provider);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+/// The --base-url to store, or why there is none.
+struct BaseURLOption {
+    QString baseURL;
+    QString problem;
+};
+
+/// An Enterprise Server address is stored in its one form; the text itself is never echoed, as
+/// it may be a token pasted in the wrong place.
+BaseURLOption baseURLOption(GitProvider provider, const std::optional<QString> &option) {
+    const bool blank = !option || option->trimmed().isEmpty();
+    switch (provider) {
+    case GitProvider::github:
+        if (option)
+            return {{},
+                    QStringLiteral("GitHub accounts always use %1; --base-url is for GitLab, "
+                                   "Gitea and GitHub Enterprise Server")
+                        .arg(defaultBaseURL(GitProvider::github))};
+        break;
+    case GitProvider::gitlab:
+        break;
+    case GitProvider::gitea:
+        if (blank)
+            return {{},
+                    QStringLiteral("Gitea accounts need --base-url, the server's API address (for "
+                                   "example https://gitea.example.com/api/v1)")};
+        break;
+    case GitProvider::githubEnterprise: {
+        const auto server = blank ? std::nullopt : enterpriseServerAddress(*option);
+        if (!server)
+            return {{},
+                    QStringLiteral("GitHub Enterprise Server accounts need --base-url, the "
+                                   "server's address (for example https://github.example.com; "
+                                   "HOST/api/v3 is taken too)")};
+        return {*server, {}};
+    }
+    }
+    // As typed, like the form; an empty text stands for the provider's default.
+    return {option && !option->isEmpty() ? *option : defaultBaseURL(provider), {}};
+}
+
 } // namespace
+
+QString providerOptionName(GitProvider provider) {
+    switch (provider) {
+    case GitProvider::github:
+        return QStringLiteral("github");
+    case GitProvider::gitlab:
+        return QStringLiteral("gitlab");
+    case GitProvider::gitea:
+        return QStringLiteral("gitea");
+    case GitProvider::githubEnterprise:
+        return QStringLiteral("github-enterprise");
+    }
+    return {};
+}
 
 /// Turns off the terminal's echo while a secret is typed, and restores it.
 class ScopedTerminalEchoOff {
@@ -104,31 +168,22 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     const AddOptions options = std::get<AddOptions>(parsed);
 
     if (!options.provider)
-        co_return usageError(ctx, QStringLiteral("accounts add needs --provider github, gitlab "
-                                                 "or gitea"));
+        co_return usageError(ctx,
+                             QStringLiteral("accounts add needs --provider ") + providerChoices());
     const std::optional<GitProvider> provider = providerFromOption(*options.provider);
     if (!provider)
-        co_return usageError(ctx, QStringLiteral("unknown provider '%1' (github, gitlab or gitea)")
-                                      .arg(*options.provider));
+        co_return usageError(
+            ctx,
+            QStringLiteral("unknown provider '%1' (%2)").arg(*options.provider, providerChoices()));
     if (!options.name || options.name->trimmed().isEmpty())
         co_return usageError(ctx, QStringLiteral("accounts add needs a non-blank --name"));
-    if (*provider == GitProvider::gitea &&
-        (!options.baseURL || options.baseURL->trimmed().isEmpty()))
-        co_return usageError(ctx, QStringLiteral("Gitea accounts need --base-url, the server's "
-                                                 "API address (for example "
-                                                 "https://gitea.example.com/api/v1)"));
-    if (*provider == GitProvider::github && options.baseURL)
-        co_return usageError(ctx, QStringLiteral("GitHub accounts always use %1; --base-url is "
-                                                 "for GitLab and Gitea")
-                                      .arg(defaultBaseURL(GitProvider::github)));
+    const BaseURLOption base = baseURLOption(*provider, options.baseURL);
+    if (!base.problem.isEmpty())
+        co_return usageError(ctx, base.problem);
     if (!options.tokenFromStdin)
         co_return usageError(ctx, QStringLiteral("accounts add needs --token-stdin and the token "
                                                  "on standard input"));
-
-    // As typed, like the form; an empty text stands for the provider's default.
-    const QString baseURL = options.baseURL && !options.baseURL->isEmpty()
-                                ? *options.baseURL
-                                : defaultBaseURL(*provider);
+    const QString baseURL = base.baseURL;
     // Before the token is asked for, so that it can still be kept back.
     if (sendsTokenUnencrypted(baseURL)) {
         *ctx.err << "quorril: warning: The token will be sent unencrypted (plain http to "

@@ -12,7 +12,8 @@ QString rootFromEnvironment(const char *variable, const char *fallback) {
 } // namespace
 
 QList<GitProvider> allGitProviders() {
-    return {GitProvider::github, GitProvider::gitlab, GitProvider::gitea};
+    return {GitProvider::github, GitProvider::gitlab, GitProvider::gitea,
+            GitProvider::githubEnterprise};
 }
 
 QString displayName(GitProvider provider) {
@@ -23,6 +24,8 @@ QString displayName(GitProvider provider) {
         return QStringLiteral("GitLab");
     case GitProvider::gitea:
         return QStringLiteral("Gitea");
+    case GitProvider::githubEnterprise:
+        return QStringLiteral("GitHub Enterprise Server");
     }
     return {};
 }
@@ -46,9 +49,14 @@ QString defaultBaseURL(GitProvider provider) {
     case GitProvider::gitlab:
         return gitlab;
     case GitProvider::gitea:
+    case GitProvider::githubEnterprise:
         return {};
     }
     return {};
+}
+
+bool needsServerAddress(GitProvider provider) {
+    return provider == GitProvider::gitea || provider == GitProvider::githubEnterprise;
 }
 
 size_t qHash(GitProvider provider, size_t seed) noexcept {

@@ -25,4 +25,23 @@ bool sendsTokenUnencrypted(const QString &baseURL) {
     return address.isNull() || !address.isLoopback();
 }
 
+std::optional<QString> enterpriseServerAddress(const QString &text) {
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
+        !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    QString path = url.path();
+    if (path.endsWith(u'/'))
+        path.chop(1);
+    if (!path.isEmpty() && path != QLatin1String("/api") && path != QLatin1String("/api/v3"))
+        return std::nullopt;
+    QUrl server;
+    server.setScheme(scheme);
+    server.setHost(url.host());
+    server.setPort(url.port());
+    return server.toString(QUrl::FullyEncoded);
+}
+
 } // namespace quorril

@@ -15,4 +15,10 @@ std::optional<QUrl> openableWebAddress(const QString &text);
 /// this machine (127.0.0.0/8, ::1, localhost).
 bool sendsTokenUnencrypted(const QString &baseURL);
 
+/// The address of a GitHub Enterprise Server as it is stored: scheme, host and port, no path.
+/// Also takes the server's API roots HOST/api/v3 and HOST/api, each with or without a trailing
+/// slash, and blanks around the text. None for another scheme than http or https, no host,
+/// any other path, user information, a query or a fragment.
+std::optional<QString> enterpriseServerAddress(const QString &text);
+
 } // namespace quorril

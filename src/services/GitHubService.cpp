@@ -1,5 +1,6 @@
 #include "services/GitHubService.h"
 
+#include "models/WebAddress.h"
 #include "platform/Log.h"
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
@@ -60,18 +61,35 @@ std::optional<QJsonArray> arrayOfObjects(const QJsonValue &value) {
     return array;
 }
 
-[[noreturn]] void failInvalidFormat() {
-    Log::category(u"error").error("GitHub: Invalid response format");
+[[noreturn]] void failInvalidFormat(const QString &name) {
+    Log::category(u"error").error("%s: Invalid response format", name);
     throw GitServiceError(GitServiceError::Kind::invalidResponse);
 }
 } // namespace
 
 GitHubService::GitHubService(std::optional<QString> token, QString apiRoot,
                              std::shared_ptr<HttpTransport> transport, std::shared_ptr<Clock> clock)
-    : m_token(std::move(token))
-    , m_apiRoot(std::move(apiRoot))
+    : GitHubService(GitProvider::github, std::move(token), github::graphQLEndpoint(apiRoot),
+                    std::move(transport), std::move(clock)) {}
+
+GitHubService::GitHubService(GitProvider provider, std::optional<QString> token, QString endpoint,
+                             std::shared_ptr<HttpTransport> transport, std::shared_ptr<Clock> clock)
+    : m_provider(provider)
+    , m_token(std::move(token))
+    , m_endpoint(std::move(endpoint))
     , m_transport(std::move(transport))
     , m_clock(std::move(clock)) {}
+
+GitHubService GitHubService::enterpriseServer(std::optional<QString> token,
+                                              const QString &serverAddress,
+                                              std::shared_ptr<HttpTransport> transport,
+                                              std::shared_ptr<Clock> clock) {
+    const auto server = enterpriseServerAddress(serverAddress);
+    // An empty endpoint fails as an invalid address before anything is sent.
+    return GitHubService(GitProvider::githubEnterprise, std::move(token),
+                         server ? githubEnterprise::graphQLEndpoint(*server) : QString(),
+                         std::move(transport), std::move(clock));
+}
 
 QString GitHubService::searchQuery(bool filterDrafts, const QStringList &excludedLabels) {
     QString query = QStringLiteral("is:pr is:open review-requested:@me");
@@ -147,10 +165,12 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
     });
 }
 
-GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body) {
+GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
+                                                         GitProvider provider) {
+    const QString name = displayName(provider);
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        Log::category(u"error").error("GitHub: Failed to parse JSON response");
+        Log::category(u"error").error("%s: Failed to parse JSON response", name);
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
     }
     const QJsonObject root = document.object();
@@ -160,17 +180,17 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body)
         const QString message =
             jsonString(errors->first().toObject().value(QStringLiteral("message")))
                 .value_or(QStringLiteral("Unknown GraphQL error"));
-        Log::category(u"error").error("GitHub: GraphQL error - %s", message);
+        Log::category(u"error").error("%s: GraphQL error - %s", name, message);
         throw GitServiceError::networkError(message);
     }
 
     const QJsonValue data = root.value(QStringLiteral("data"));
     const QJsonValue search = data.toObject().value(QStringLiteral("search"));
     if (!data.isObject() || !search.isObject())
-        failInvalidFormat();
+        failInvalidFormat(name);
     const auto nodes = arrayOfObjects(search.toObject().value(QStringLiteral("nodes")));
     if (!nodes)
-        failInvalidFormat();
+        failInvalidFormat(name);
 
     SearchPage page;
     page.nodeCount = nodes->size();
@@ -180,7 +200,7 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body)
             page.pullRequests.append(std::move(*pullRequest));
         } else {
             Log::category(u"network")
-                .error("GitHub: Skipped PR due to missing fields (PR #%ld)",
+                .error("%s: Skipped PR due to missing fields (PR #%ld)", name,
                        skippedElementNumber(node, QStringLiteral("number")));
         }
     }
@@ -208,15 +228,17 @@ QCoro::Task<QList<PullRequest>> GitHubService::fetchPullRequests(bool filterDraf
 QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
                                                             QStringList excludedLabels,
                                                             CancellationPtr cancellation) {
+    const QString name = displayName(m_provider);
+    const QByteArray logName = name.toUtf8();
     Log::category(u"network")
-        .info("GitHub: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)",
+        .info("%s: Starting PR fetch (filterDrafts: %{bool}d, excludedLabels: %ld)", name,
               filterDrafts, excludedLabels.size());
     if (!m_token) {
-        Log::category(u"error").error("GitHub: No token configured");
+        Log::category(u"error").error("%s: No token configured", name);
         throw GitServiceError(GitServiceError::Kind::tokenNotConfigured);
     }
     const QString query = searchQuery(filterDrafts, excludedLabels);
-    const QString endpoint = github::graphQLEndpoint(m_apiRoot);
+    const QString endpoint = m_endpoint;
     if (!parsesAsUrl(endpoint))
         throw GitServiceError(GitServiceError::Kind::invalidURL);
 
@@ -231,7 +253,7 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
             std::min<qsizetype>(paging::kGitHubPageSize, paging::kGitHubResultCap - resultsRead));
         if (cursor) {
             Log::category(u"network")
-                .debug("GitHub: Fetching page %d (%ld results so far)", fetched.pagesRead + 1,
+                .debug("%s: Fetching page %d (%ld results so far)", name, fetched.pagesRead + 1,
                        resultsRead);
         }
         HttpRequest request = buildRequest(QUrl(endpoint, QUrl::StrictMode), *m_token,
@@ -240,9 +262,9 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
                                       m_clock, cancellation);
         const HttpResult result = co_await std::move(sending);
         validateResponse(result.response);
-        checkRateLimit(result.response, QStringLiteral("GitHub"));
+        checkRateLimit(result.response, name);
 
-        SearchPage page = parseSearchPage(result.body);
+        SearchPage page = parseSearchPage(result.body, m_provider);
         ++fetched.pagesRead;
         resultsRead += page.nodeCount;
         fetched.pullRequests.append(std::move(page.pullRequests));
@@ -252,11 +274,12 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
         if (!page.hasNextPage || resultsRead >= paging::kGitHubResultCap)
             break;
         if (page.nodeCount == 0)
-            failPaging("GitHub", QStringLiteral("an empty page announces more results"));
+            failPaging(logName.constData(), QStringLiteral("an empty page announces more results"));
         if (!page.endCursor)
-            failPaging("GitHub", QStringLiteral("the next page has no cursor"));
+            failPaging(logName.constData(), QStringLiteral("the next page has no cursor"));
         if (cursorsSeen.contains(*page.endCursor))
-            failPaging("GitHub", QStringLiteral("the next-page cursor repeats an earlier one"));
+            failPaging(logName.constData(),
+                       QStringLiteral("the next-page cursor repeats an earlier one"));
         cursorsSeen.insert(*page.endCursor);
         cursor = page.endCursor;
     }
@@ -265,9 +288,9 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
                         (moreAnnounced || fetched.totalCount.value_or(0) > resultsRead);
     if (fetched.truncated) {
         Log::category(u"network")
-            .info("GitHub: Stopped after %ld results; more remain", resultsRead);
+            .info("%s: Stopped after %ld results; more remain", name, resultsRead);
     }
-    Log::category(u"network").info("GitHub: Fetched %ld PRs", fetched.pullRequests.size());
+    Log::category(u"network").info("%s: Fetched %ld PRs", name, fetched.pullRequests.size());
     co_return fetched;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/GitProvider.h"
 #include "platform/Clock.h"
 #include "platform/HttpRequest.h"
 #include "platform/HttpTransport.h"
@@ -13,13 +14,21 @@
 
 namespace quorril {
 
-/// Review requests on GitHub through a GraphQL search read page by page up to the search's own
-/// cap of 1,000 results; drafts and excluded labels are left out by the search query itself.
+/// Review requests on GitHub or a GitHub Enterprise Server through a GraphQL search read page by
+/// page up to the search's own cap of 1,000 results; drafts and excluded labels are left out by
+/// the search query itself.
 class GitHubService : public GitServiceProtocol {
 public:
     /// `apiRoot` is the public API root without a path; without a token every fetch fails.
     GitHubService(std::optional<QString> token, QString apiRoot,
                   std::shared_ptr<HttpTransport> transport, std::shared_ptr<Clock> clock);
+
+    /// The server's own /api/graphql, never the public root. `serverAddress` is read as the
+    /// account form reads it; an address it refuses fails every fetch with invalidURL.
+    static GitHubService enterpriseServer(std::optional<QString> token,
+                                          const QString &serverAddress,
+                                          std::shared_ptr<HttpTransport> transport,
+                                          std::shared_ptr<Clock> clock);
 
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList excludedLabels,
                                                       CancellationPtr cancellation) override;
@@ -46,16 +55,21 @@ public:
     static HttpRequest buildRequest(const QUrl &endpoint, const QString &token,
                                     const QString &document, const std::optional<QString> &cursor);
     /// One page of a 200 response body; throws GitServiceError when unusable. A body without
-    /// pageInfo has no next page.
-    static SearchPage parseSearchPage(const QByteArray &body);
+    /// pageInfo has no next page. Log lines name `provider`.
+    static SearchPage parseSearchPage(const QByteArray &body,
+                                      GitProvider provider = GitProvider::github);
     /// The pull requests of a 200 response body; throws GitServiceError when unusable.
     static QList<PullRequest> parseResponse(const QByteArray &body);
     /// One search node, or none when it lacks a required field.
     static std::optional<PullRequest> convertNode(const QJsonObject &node);
 
 private:
+    GitHubService(GitProvider provider, std::optional<QString> token, QString endpoint,
+                  std::shared_ptr<HttpTransport> transport, std::shared_ptr<Clock> clock);
+
+    GitProvider m_provider;
     std::optional<QString> m_token;
-    QString m_apiRoot;
+    QString m_endpoint;
     std::shared_ptr<HttpTransport> m_transport;
     std::shared_ptr<Clock> m_clock;
 };

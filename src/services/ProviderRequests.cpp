@@ -37,6 +37,16 @@ QString graphQLEndpoint(const QString &apiRoot) {
 }
 } // namespace github
 
+namespace githubEnterprise {
+QString userAddress(const QString &serverAddress) {
+    return serverAddress + QStringLiteral("/api/v3/user");
+}
+
+QString graphQLEndpoint(const QString &serverAddress) {
+    return serverAddress + QStringLiteral("/api/graphql");
+}
+} // namespace githubEnterprise
+
 namespace gitlab {
 QString userAddress(const QString &baseURL) {
     return baseURL + QStringLiteral("/user");

@@ -37,6 +37,12 @@ QString userAddress(const QString &apiRoot);
 QString graphQLEndpoint(const QString &apiRoot);
 } // namespace github
 
+/// A GitHub Enterprise Server keeps its REST API under /api/v3 and GraphQL at /api/graphql.
+namespace githubEnterprise {
+QString userAddress(const QString &serverAddress);
+QString graphQLEndpoint(const QString &serverAddress);
+} // namespace githubEnterprise
+
 namespace gitlab {
 QString userAddress(const QString &baseURL);
 /// Open merge requests with the user as reviewer, page `page` of 100 each, with the exclusions.

@@ -20,6 +20,9 @@ std::shared_ptr<GitServiceProtocol> makeService(const ProviderAccount &account,
     case GitProvider::gitea:
         return std::make_shared<GiteaService>(account.baseURL, token, std::move(transport),
                                               std::move(clock));
+    case GitProvider::githubEnterprise:
+        return std::make_shared<GitHubService>(GitHubService::enterpriseServer(
+            token, account.baseURL, std::move(transport), std::move(clock)));
     }
     return nullptr;
 }

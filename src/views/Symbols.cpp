@@ -41,6 +41,7 @@ constexpr std::array kSymbols{
     SymbolRow{"arrow.triangle.branch", "", "branch"},
     SymbolRow{"cup.and.saucer", "", "cup"},
     SymbolRow{"cup.and.saucer.fill", "", "cup-filled"},
+    SymbolRow{"building.2", "", "building"},
     SymbolRow{"ellipsis.circle", "", "ellipsis"},
 };
 
@@ -122,6 +123,8 @@ QString providerSymbol(GitProvider provider) {
         return QStringLiteral("arrow.triangle.branch");
     case GitProvider::gitea:
         return QStringLiteral("cup.and.saucer");
+    case GitProvider::githubEnterprise:
+        return QStringLiteral("building.2");
     }
     return {};
 }

@@ -265,6 +265,71 @@ private Q_SLOTS:
                          record.text.startsWith(u"Network error"),
                      qPrintable(record.text));
     }
+
+    void anEnterpriseServerIsAskedAtItsOwnHostOnly_data() {
+        QTest::addColumn<QString>("base"); // SERVER stands for the Enterprise Server
+        QTest::addColumn<QList<ScriptedResponse>>("responses");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("requests");
+
+        using R = QList<ScriptedResponse>;
+        const QStringList both = {"GET /api/v3/user Bearer ghe", "POST /api/graphql Bearer ghe"};
+        const ScriptedResponse classic =
+            ScriptedResponse::json(200, "{}", {{"X-OAuth-Scopes", "read:org, repo, workflow"}});
+        QTest::newRow("the server's address, a classic token with repo")
+            << "SERVER" << R{classic, status(200)} << true << QString() << both;
+        QTest::newRow("the REST root with a trailing slash is read as the server")
+            << "SERVER/api/v3/" << R{status(200), status(200)} << true << QString() << both;
+        QTest::newRow("the API root is read as the server")
+            << "SERVER/api" << R{status(200), status(200)} << true << QString() << both;
+        QTest::newRow("scopes without repo are refused before the probe")
+            << "SERVER"
+            << R{ScriptedResponse::json(200, "{}", {{"X-OAuth-Scopes", "read:org, repo:status"}})}
+            << false << kRepoScope << QStringList{"GET /api/v3/user Bearer ghe"};
+        QTest::newRow("a token that names no scopes is left to the probe")
+            << "SERVER" << R{status(200), status(403)} << false << kRepoScope << both;
+        QTest::newRow("identity 401 is an invalid token")
+            << "SERVER/api/v3" << R{status(401)} << false
+            << "Invalid token. Please check your access token."
+            << QStringList{"GET /api/v3/user Bearer ghe"};
+        const QString address =
+            "Enter the server's address, for example https://github.example.com";
+        QTest::newRow("another path is refused before anything is sent")
+            << "SERVER/api/graphql" << R{} << false << address << QStringList{};
+        QTest::newRow("no address at all") << "" << R{} << false << address << QStringList{};
+    }
+    void anEnterpriseServerIsAskedAtItsOwnHostOnly() {
+        QFETCH(QString, base);
+        QFETCH(QList<ScriptedResponse>, responses);
+        QFETCH(bool, valid);
+        QFETCH(QString, message);
+        QFETCH(QStringList, requests);
+
+        // m_server is the public root here: it must hear nothing.
+        LoopbackHttpServer enterprise;
+        for (const ScriptedResponse &r : responses)
+            enterprise.enqueue(r);
+        const qsizetype publicBefore = m_server->requests().size();
+        base.replace(QStringLiteral("SERVER"), enterprise.url());
+
+        TaskOutcome<TokenValidation> outcome(
+            validateToken(GitProvider::githubEnterprise, base, QStringLiteral("ghe"),
+                          std::make_shared<NetworkTransport>(), std::make_shared<VirtualClock>()));
+        QVERIFY(outcome.waitDone());
+
+        QCOMPARE(outcome.value()->isValid, valid);
+        QCOMPARE(outcome.value()->message.value_or(QString()), message);
+        QStringList received;
+        for (const RecordedRequest &r : enterprise.requests()) {
+            received << QString::fromUtf8(r.method + ' ' + r.target + ' ' +
+                                          r.header("Authorization"));
+            if (r.method == "POST")
+                QCOMPARE(r.body, kViewerBody);
+        }
+        QCOMPARE(received, requests);
+        QCOMPARE(m_server->requests().size(), publicBefore);
+    }
 };
 
 QTEST_GUILESS_MAIN(TokenValidationTest)

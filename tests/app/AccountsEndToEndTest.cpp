@@ -194,6 +194,58 @@ private Q_SLOTS:
                               "Forge error Unauthorized. Please check your access token."}));
     }
 
+    void anEnterpriseServerIsAddedAndListedAtItsOwnHost() {
+        // m_github is the public root the environment points at: it must hear nothing.
+        LoopbackHttpServer enterprise;
+        const qsizetype publicBefore = m_github->requests().size();
+        enterprise.enqueue(
+            ScriptedResponse::json(200, R"({"login":"me"})", {{"X-OAuth-Scopes", "repo"}}));
+        enterprise.enqueue(ok(R"({"data":{"viewer":{"login":"me"}}})"));
+        Result r = run({"accounts", "add", "--provider", "github-enterprise", "--name", "Office",
+                        "--base-url", enterprise.url(QStringLiteral("/api/v3/")), "--token-stdin"},
+                       "ghe_office\n");
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY(r.out.startsWith(u"Added Office (GitHub Enterprise Server) "));
+
+        r = run({"accounts", "--json"});
+        const QJsonObject stored =
+            QJsonDocument::fromJson(r.out.toUtf8()).array().first().toObject();
+        QCOMPARE(stored["provider"].toString(), u"GitHub Enterprise Server"_qs);
+        // The REST root typed is kept as the server's address.
+        QCOMPARE(stored["baseURL"].toString(), enterprise.url());
+
+        // Two pages: the cursor of the first goes back to the same host.
+        const QString node =
+            R"({"id":"E_%1","number":%1,"title":"t","url":"https://github.example.com/o/r/pull/%1",)"
+            R"("state":"OPEN","createdAt":"2026-03-01T00:00:00Z","updatedAt":"2026-03-0%1T00:00:00Z",)"
+            R"("author":{"login":"a"}})";
+        enterprise.enqueue(ok(R"({"data":{"search":{"issueCount":2,)"
+                              R"("pageInfo":{"hasNextPage":true,"endCursor":"c1"},"nodes":[)" +
+                              node.arg(1).toUtf8() + "]}}}"));
+        enterprise.enqueue(ok(R"({"data":{"search":{"issueCount":2,)"
+                              R"("pageInfo":{"hasNextPage":false,"endCursor":"c2"},"nodes":[)" +
+                              node.arg(2).toUtf8() + "]}}}"));
+        r = run({"list", "--json"});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QJsonObject list = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(numbers(list), QList<int>({2, 1}));
+        QCOMPARE(statuses(list), QStringList{"Office success "});
+        QCOMPARE(list["accounts"].toArray().first()["provider"].toString(),
+                 u"GitHub Enterprise Server"_qs);
+
+        QStringList sent;
+        for (const RecordedRequest &request : enterprise.requests())
+            sent << requestLine(request);
+        QCOMPARE(sent, QStringList({"GET /api/v3/user Bearer ghe_office",
+                                    "POST /api/graphql Bearer ghe_office",
+                                    "POST /api/graphql Bearer ghe_office",
+                                    "POST /api/graphql Bearer ghe_office"}));
+        QCOMPARE(QJsonDocument::fromJson(enterprise.requests().last().body)["variables"]["cursor"]
+                     .toString(),
+                 u"c1"_qs);
+        QCOMPARE(m_github->requests().size(), publicBefore);
+    }
+
     void refusedOrMalformedAddsStoreNothing_data() {
         QTest::addColumn<QStringList>("arguments"); // GITLAB and GITEA stand for their bases
         QTest::addColumn<QByteArray>("input");
@@ -223,10 +275,20 @@ private Q_SLOTS:
         QTest::newRow("Gitea without --base-url")
             << gitea + QStringList{"--token-stdin"} << QByteArray("tea\n") << R{} << R{} << 2
             << "Gitea accounts need --base-url" << 0;
-        QTest::newRow("an unknown provider")
+        const QStringList enterprise = {"accounts",          "add",    "--provider",
+                                        "github-enterprise", "--name", "Office"};
+        QTest::newRow("an Enterprise Server without --base-url")
+            << enterprise + QStringList{"--token-stdin"} << QByteArray("ghe\n") << R{} << R{} << 2
+            << "GitHub Enterprise Server accounts need --base-url" << 0;
+        QTest::newRow("an Enterprise Server address with another path is refused unsent")
+            << enterprise + QStringList{"--base-url", "GITLAB", "--token-stdin"}
+            << QByteArray("ghe\n") << R{} << R{} << 2
+            << "GitHub Enterprise Server accounts need --base-url" << 0;
+        QTest::newRow("an unknown provider, with the four there are")
             << QStringList{"accounts", "add", "--provider",   "bitbucket",
                            "--name",   "B",   "--token-stdin"}
-            << QByteArray("x\n") << R{} << R{} << 2 << "unknown provider 'bitbucket'" << 0;
+            << QByteArray("x\n") << R{} << R{} << 2
+            << "unknown provider 'bitbucket' (github, gitlab, gitea or github-enterprise)" << 0;
         QTest::newRow("without --token-stdin")
             << github << QByteArray("ghp_x\n") << R{} << R{} << 2 << "needs --token-stdin" << 0;
         QTest::newRow("an empty token") << github + QStringList{"--token-stdin"} << QByteArray("\n")

@@ -33,6 +33,9 @@ private Q_SLOTS:
         QTest::newRow("GitHub parses") << "GitHub" << true;
         QTest::newRow("GitLab parses") << "GitLab" << true;
         QTest::newRow("Gitea parses") << "Gitea" << true;
+        QTest::newRow("GitHub Enterprise Server parses") << "GitHub Enterprise Server" << true;
+        QTest::newRow("the command line's github-enterprise is no stored value")
+            << "github-enterprise" << false;
         QTest::newRow("lower-case github does not") << "github" << false;
         QTest::newRow("upper-case GITHUB does not") << "GITHUB" << false;
         QTest::newRow("empty text does not") << "" << false;
@@ -47,11 +50,14 @@ private Q_SLOTS:
     }
 
     void providerDefaults() {
-        QCOMPARE(allGitProviders(), (QList<GitProvider>{GitProvider::github, GitProvider::gitlab,
-                                                        GitProvider::gitea}));
+        QCOMPARE(allGitProviders(),
+                 (QList<GitProvider>{GitProvider::github, GitProvider::gitlab, GitProvider::gitea,
+                                     GitProvider::githubEnterprise}));
         QCOMPARE(defaultBaseURL(GitProvider::github), QStringLiteral("https://api.github.com"));
         QCOMPARE(defaultBaseURL(GitProvider::gitlab), QStringLiteral("https://gitlab.com/api/v4"));
         QVERIFY(defaultBaseURL(GitProvider::gitea).isEmpty());
+        // An Enterprise Server has no public address to fall back on.
+        QVERIFY(defaultBaseURL(GitProvider::githubEnterprise).isEmpty());
         QVERIFY(qHash(GitProvider::gitlab) != qHash(GitProvider::github));
         QVERIFY(qHash(GitProvider::gitlab) != qHash(GitProvider::gitea));
     }
@@ -97,6 +103,26 @@ private Q_SLOTS:
                       QStringLiteral("https://gitlab.example.com/api/v4"), true}}));
     }
 
+    void anEnterpriseAccountIsStoredBesideTheOthers() {
+        const QByteArray stored =
+            R"([{"baseURL":"","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","isEnabled":true,)"
+            R"("name":"Work","provider":"GitHub"},)"
+            R"({"baseURL":"https://github.example.com",)"
+            R"("id":"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9","isEnabled":true,"name":"Office",)"
+            R"("provider":"GitHub Enterprise Server"}])";
+        const ProviderAccount office{QUuid(QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9")),
+                                     GitProvider::githubEnterprise, QStringLiteral("Office"),
+                                     QStringLiteral("https://github.example.com"), true};
+        const QList<ProviderAccount> accounts{
+            {QUuid(QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff")), GitProvider::github,
+             QStringLiteral("Work"), QString(), true},
+            office,
+        };
+        QCOMPARE(encodeAccountList(accounts), stored);
+        QCOMPARE(decodeAccountList(stored), std::optional(accounts));
+        QCOMPARE(accountLabel(office), QStringLiteral("Office (GitHub Enterprise Server)"));
+    }
+
     void accountDecodeFailsAsAWhole_data() {
         QTest::addColumn<QByteArray>("json");
         const QByteArray id = "\"id\":\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"";
@@ -108,6 +134,10 @@ private Q_SLOTS:
         QTest::newRow("unknown provider")
             << "[{" + id +
                    ",\"provider\":\"github\",\"name\":\"W\",\"baseURL\":\"\",\"isEnabled\":true}]";
+        QTest::newRow("a provider a later version may add")
+            << "[{" + id +
+                   ",\"provider\":\"Bitbucket\",\"name\":\"W\",\"baseURL\":\"\","
+                   "\"isEnabled\":true}]";
         QTest::newRow("id that is not a UUID") << QByteArray(
             "[{\"id\":\"abc\",\"provider\":\"GitHub\",\"name\":\"W\",\"baseURL\":\"\","
             "\"isEnabled\":true}]");

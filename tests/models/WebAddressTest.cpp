@@ -80,6 +80,46 @@ private Q_SLOTS:
         QFETCH(bool, unencrypted);
         QCOMPARE(sendsTokenUnencrypted(baseURL), unencrypted);
     }
+
+    void anEnterpriseServerIsStoredUnderItsAddress_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // null: refused
+        const QString refused;
+        const QString server = QStringLiteral("https://github.example.com");
+        QTest::newRow("the server's address") << "https://github.example.com" << server;
+        QTest::newRow("the address with a trailing slash")
+            << "https://github.example.com/" << server;
+        QTest::newRow("the REST root") << "https://github.example.com/api/v3" << server;
+        QTest::newRow("the REST root with a trailing slash")
+            << "https://github.example.com/api/v3/" << server;
+        QTest::newRow("the API root") << "https://github.example.com/api" << server;
+        QTest::newRow("the API root with a trailing slash")
+            << "https://github.example.com/api/" << server;
+        QTest::newRow("blanks around it and a host in capitals")
+            << "  https://GitHub.Example.com/api/v3 " << server;
+        QTest::newRow("plain http with a port keeps both") << "http://127.0.0.1:8443/api/v3"
+                                                           << "http://127.0.0.1:8443";
+        QTest::newRow("an IPv6 host") << "https://[::1]:8443"
+                                      << "https://[::1]:8443";
+        QTest::newRow("the GraphQL endpoint is no root")
+            << "https://github.example.com/api/graphql" << refused;
+        QTest::newRow("another path") << "https://example.com/github" << refused;
+        QTest::newRow("a GitLab root") << "https://example.com/api/v4" << refused;
+        QTest::newRow("two trailing slashes") << "https://github.example.com/api/v3//" << refused;
+        QTest::newRow("user information, where a token could hide")
+            << "https://ghp_x@github.example.com" << refused;
+        QTest::newRow("a query") << "https://github.example.com/?next=x" << refused;
+        QTest::newRow("a fragment") << "https://github.example.com/#api" << refused;
+        QTest::newRow("ftp") << "ftp://github.example.com" << refused;
+        QTest::newRow("no scheme") << "github.example.com" << refused;
+        QTest::newRow("no host") << "https:///api/v3" << refused;
+        QTest::newRow("blank") << "  " << refused;
+    }
+    void anEnterpriseServerIsStoredUnderItsAddress() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(enterpriseServerAddress(typed).value_or(QString()), stored);
+    }
 };
 
 QTEST_GUILESS_MAIN(WebAddressTest)

@@ -448,6 +448,46 @@ private Q_SLOTS:
         QVERIFY(log->texts("error", LogLevel::Error).isEmpty());
     }
 
+    void anEnterpriseServerIsSearchedAtItsOwnGraphQLEndpoint() {
+        Fixture f;
+        servePagedReviews(f.server, GitProvider::githubEnterprise, {130, 0, 0});
+        // The REST root as typed; the search goes to the server's /api/graphql.
+        GitHubService service = GitHubService::enterpriseServer(
+            QStringLiteral("ghe_secret"), f.server.url(QStringLiteral("/api/v3/")),
+            std::make_shared<NetworkTransport>(), f.clock);
+        TaskOutcome<FetchedReviews> outcome(service.fetchReviewQueue(true, {"wip"}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->pullRequests.size(), 130);
+
+        const QList<RecordedRequest> &requests = f.server.requests();
+        QCOMPARE(requests.size(), 2);
+        for (const RecordedRequest &request : requests) {
+            QCOMPARE(request.method, QByteArray("POST"));
+            QCOMPARE(request.target, QByteArray("/api/graphql"));
+            QCOMPARE(request.header("Authorization"), QByteArray("Bearer ghe_secret"));
+            const QString query =
+                QJsonDocument::fromJson(request.body).object().value("query").toString();
+            QVERIFY(query.contains(u"-draft:true -label:\\\"wip\\\""));
+        }
+        QCOMPARE(sentCursor(requests[1]).toString(), QStringLiteral("cursor:100"));
+        QCOMPARE(f.log->texts("network", LogLevel::Info).last(),
+                 QStringLiteral("GitHub Enterprise Server: Fetched 130 PRs"));
+    }
+
+    void anAddressThatIsNoEnterpriseServerSendsNothing() {
+        Fixture f;
+        GitHubService service = GitHubService::enterpriseServer(
+            QStringLiteral("ghe_secret"), f.server.url(QStringLiteral("/api/graphql")),
+            std::make_shared<NetworkTransport>(), f.clock);
+        TaskOutcome<QList<PullRequest>> outcome(service.fetchPullRequests(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        const auto error = outcome.error<GitServiceError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), GitServiceError::Kind::invalidURL);
+        QVERIFY(f.server.requests().isEmpty());
+    }
+
     void cancellingWhileBackingOffEndsTheFetch() {
         Fixture f;
         f.server.enqueue(ScriptedResponse::json(503, "{}"));

@@ -181,6 +181,11 @@ private Q_SLOTS:
             << "Gitea"
             << ""
             << "Add Account";
+        QTest::newRow("a new GitHub Enterprise Server account needs its server")
+            << GitProvider::githubEnterprise << false << "Add GitHub Enterprise Server Account"
+            << "GitHub Enterprise Server"
+            << ""
+            << "Add Account";
         QTest::newRow("editing shows the account's name and server, never its token")
             << GitProvider::gitea << true << "Edit Account"
             << "Home"
@@ -199,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(form->width(), 500);
         QCOMPARE(part<QLineEdit>(form, "nameField")->text(), name);
         auto *serverField = part<QLineEdit>(form, "serverField");
-        QCOMPARE(serverField != nullptr, provider == GitProvider::gitea);
+        QCOMPARE(serverField != nullptr, needsServerAddress(provider));
         if (serverField)
             QCOMPARE(serverField->text(), server);
         QCOMPARE(part<QLabel>(form, "tokenCreationLink") != nullptr,
@@ -212,13 +217,43 @@ private Q_SLOTS:
         QVERIFY(!primary->isEnabled());
 
         type(form, "tokenField", u"t0ken"_qs);
-        QCOMPARE(primary->isEnabled(), !server.isEmpty() || provider != GitProvider::gitea);
+        QCOMPARE(primary->isEnabled(), !server.isEmpty() || !needsServerAddress(provider));
         if (serverField) {
             type(form, "serverField", u"https://git.example.org/api/v1"_qs);
             QVERIFY(primary->isEnabled());
         }
         type(form, "nameField", u"   "_qs);
         QVERIFY(!primary->isEnabled());
+    }
+
+    void anEnterpriseServerFormAsksOnlyItsServerAndStoresItsAddress() {
+        // m_gitea, fresh per test, plays the Enterprise Server; m_hosted is the public GitHub
+        // root and must hear nothing.
+        const qsizetype publicRequests = m_hosted->requests().size();
+        m_gitea->enqueue(answer(200, R"({"login":"me"})"));
+        m_gitea->enqueue(answer(200, R"({"data":{"viewer":{"login":"me"}}})"));
+        QPointer<AccountFormDialog> form = addForm(GitProvider::githubEnterprise);
+        auto *link = part<QLabel>(form, "tokenCreationLink");
+        QVERIFY(!link->isVisible());
+
+        // The REST root as it is often copied; the token page follows the server field.
+        type(form, "serverField", m_gitea->url(u"/api/v3"_qs));
+        QVERIFY(link->isVisible());
+        QVERIFY2(link->text().contains(m_gitea->url(u"/settings/tokens/new?scopes=repo"_qs)),
+                 qPrintable(link->text()));
+        type(form, "tokenField", u"ghe-secret"_qs);
+        QSignalSpy saved(form.data(), &AccountFormDialog::accountSaved);
+        QTest::mouseClick(part<QPushButton>(form, "primaryButton"), Qt::LeftButton);
+        QVERIFY(saved.wait(5000));
+
+        const ProviderAccount stored = m_services.accounts->loadAccounts().value(0);
+        QCOMPARE(stored.provider, GitProvider::githubEnterprise);
+        QCOMPARE(stored.baseURL, m_gitea->url());
+        QStringList sent;
+        for (const RecordedRequest &r : m_gitea->requests())
+            sent << QString::fromUtf8(r.method + ' ' + r.target);
+        QCOMPARE(sent, QStringList({"GET /api/v3/user", "POST /api/graphql"}));
+        QCOMPARE(m_hosted->requests().size(), publicRequests);
     }
 
     void plainHttpToAnotherHostIsWarnedAbout_data() {

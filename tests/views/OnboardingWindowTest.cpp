@@ -116,7 +116,7 @@ private Q_SLOTS:
             QCOMPARE(card->findChild<QLabel *>(u"checkMark"_qs)->isVisible(), github);
             QCOMPARE(textColor(card, "providerName") == QColor(Qt::white), github);
             QCOMPARE(card->findChild<QLabel *>(u"providerDetail"_qs) != nullptr,
-                     card->provider() == GitProvider::gitea);
+                     needsServerAddress(card->provider()));
         }
     }
 
@@ -151,6 +151,8 @@ private Q_SLOTS:
         QTest::newRow("Enter on the keypad on the GitLab card")
             << GitProvider::gitlab << int(Qt::Key_Enter);
         QTest::newRow("Space on the Gitea card") << GitProvider::gitea << int(Qt::Key_Space);
+        QTest::newRow("Return on the GitHub Enterprise Server card")
+            << GitProvider::githubEnterprise << int(Qt::Key_Return);
         QTest::newRow("Return on the GitHub card, focused as the window opens")
             << GitProvider::github << int(Qt::Key_Return);
     }
@@ -177,7 +179,8 @@ private Q_SLOTS:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QCOMPARE(form->findChild<QLineEdit *>(u"serverField"_qs) != nullptr,
-                 provider == GitProvider::gitea);
+                 needsServerAddress(provider));
+        QCOMPARE(form->windowTitle(), u"Add "_qs + displayName(provider) + u" Account"_qs);
     }
 
     void theFocusedCardShowsARing_data() {

@@ -59,9 +59,11 @@ int main(int argc, char **argv) {
         if (provider == GitProvider::gitea)
             form->findChild<QLineEdit *>(QStringLiteral("serverField"))
                 ->setText(QStringLiteral("https://gitea.example.com/api/v1"));
-        ok &= save(form,
-                   out.filePath(
-                       QStringLiteral("account-form-%1.png").arg(displayName(provider).toLower())));
+        if (provider == GitProvider::githubEnterprise)
+            form->findChild<QLineEdit *>(QStringLiteral("serverField"))
+                ->setText(QStringLiteral("https://github.example.com"));
+        const QString name = displayName(provider).toLower().replace(u' ', u'-');
+        ok &= save(form, out.filePath(QStringLiteral("account-form-%1.png").arg(name)));
         form->close();
     }
     auto *onboarding = new OnboardingWindow(services, state);

@@ -46,6 +46,15 @@ AccountFormContent accountFormContent(GitProvider provider, bool isEditing) {
         content.tokenHelpLines = {QStringLiteral("• Use a Classic Personal Access Token"),
                                   QStringLiteral("• Required scope: repo")};
         break;
+    case GitProvider::githubEnterprise:
+        content.hasServerField = true;
+        content.serverPlaceholder = QStringLiteral("https://github.example.com");
+        content.serverHint = QStringLiteral("Enter the address of your GitHub Enterprise Server");
+        content.hasTokenCreationLink = true;
+        content.tokenPlaceholder = QStringLiteral("ghp_...");
+        content.tokenHelpLines = {QStringLiteral("• Use a Classic Personal Access Token"),
+                                  QStringLiteral("• Required scope: repo")};
+        break;
     case GitProvider::gitlab:
         content.hasTokenCreationLink = true;
         content.tokenPlaceholder = QStringLiteral("glpat-...");
@@ -69,13 +78,19 @@ bool canSave(GitProvider provider, const QString &name, const QString &baseURL,
              const QString &token) {
     if (name.trimmed().isEmpty() || token.trimmed().isEmpty())
         return false;
-    return provider != GitProvider::gitea || !baseURL.trimmed().isEmpty();
+    return !needsServerAddress(provider) || !baseURL.trimmed().isEmpty();
 }
 
 std::optional<QUrl> tokenCreationURL(GitProvider provider, const QString &baseURL) {
     switch (provider) {
-    case GitProvider::github: {
-        QUrl url(QStringLiteral("https://github.com/settings/tokens/new"));
+    case GitProvider::github:
+    case GitProvider::githubEnterprise: {
+        const QString server = provider == GitProvider::github
+                                   ? QStringLiteral("https://github.com")
+                                   : enterpriseServerAddress(baseURL).value_or(QString());
+        if (server.isEmpty())
+            return std::nullopt;
+        QUrl url(server + QStringLiteral("/settings/tokens/new"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("scopes"), QStringLiteral("repo"));
         query.addQueryItem(QStringLiteral("description"), QLatin1String(kTokenName));

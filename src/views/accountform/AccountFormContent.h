@@ -16,7 +16,8 @@ struct AccountFormContent {
     QString subtitle;
     bool hasServerField = false;
     QString serverPlaceholder;
-    /// The two notes under the server field; empty without one.
+    /// The notes under the server field; empty without one, the requirement also for a server
+    /// that states none.
     QString serverHint;
     QString serverRequirement;
     bool hasTokenCreationLink = false;
@@ -29,13 +30,15 @@ struct AccountFormContent {
 
 AccountFormContent accountFormContent(GitProvider provider, bool isEditing);
 
-/// Whether the form may be submitted: a name and a token that are not blank, and for Gitea a
-/// server address that is not blank. The values themselves are stored untrimmed.
+/// Whether the form may be submitted: a name and a token that are not blank, and for Gitea and
+/// GitHub Enterprise Server a server address that is not blank. The values themselves are stored
+/// untrimmed.
 bool canSave(GitProvider provider, const QString &name, const QString &baseURL,
              const QString &token);
 
 /// The web page where a token with the needed scope is created, or none for Gitea. GitLab's
-/// page is on the server the account talks to, so a self-managed instance gets its own.
+/// page is on the server the account talks to, so a self-managed instance gets its own; an
+/// Enterprise Server's is on the server, so none until its address reads as one.
 std::optional<QUrl> tokenCreationURL(GitProvider provider, const QString &baseURL);
 
 /// The text beside the progress indicator.

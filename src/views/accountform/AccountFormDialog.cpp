@@ -127,11 +127,13 @@ void AccountFormDialog::build() {
         serverLabel->setBuddy(m_serverField);
         auto *notes = stack(4);
         notes->addWidget(captionLabel(content.serverHint, secondary, this));
-        QLabel *requirement = captionLabel(content.serverRequirement, warningTextColor(), this);
-        QFont medium = requirement->font();
-        medium.setWeight(QFont::Medium);
-        requirement->setFont(medium);
-        notes->addWidget(requirement);
+        if (!content.serverRequirement.isEmpty()) {
+            QLabel *requirement = captionLabel(content.serverRequirement, warningTextColor(), this);
+            QFont medium = requirement->font();
+            medium.setWeight(QFont::Medium);
+            requirement->setFont(medium);
+            notes->addWidget(requirement);
+        }
         serverSection->addWidget(serverLabel);
         serverSection->addWidget(m_serverField);
         m_unencryptedWarning = captionLabel(QStringLiteral("The token will be sent unencrypted"),
@@ -206,17 +208,17 @@ QWidget *AccountFormDialog::buildTokenSection() {
     applyTextRole(tokenLabel, TextRole::subheadline);
     row->addWidget(tokenLabel);
     row->addStretch();
-    if (const std::optional<QUrl> page = tokenCreationURL(m_provider, m_baseURL)) {
-        auto *link = new QLabel(QStringLiteral("<a href=\"%1\">Create Token →</a>")
-                                    .arg(page->toString(QUrl::FullyEncoded).toHtmlEscaped()),
-                                section);
-        link->setObjectName(QStringLiteral("tokenCreationLink"));
-        link->setTextFormat(Qt::RichText);
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        applyTextRole(link, TextRole::caption);
-        connect(link, &QLabel::linkActivated, this,
+    if (content.hasTokenCreationLink) {
+        // Its address is set by render(): an Enterprise Server's page follows the server field.
+        m_tokenLink = new QLabel(section);
+        m_tokenLink->setObjectName(QStringLiteral("tokenCreationLink"));
+        m_tokenLink->setTextFormat(Qt::RichText);
+        m_tokenLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                             Qt::LinksAccessibleByKeyboard);
+        applyTextRole(m_tokenLink, TextRole::caption);
+        connect(m_tokenLink, &QLabel::linkActivated, this,
                 [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
-        row->addWidget(link);
+        row->addWidget(m_tokenLink);
     }
     layout->addLayout(row);
 
@@ -244,6 +246,14 @@ void AccountFormDialog::render() {
     m_cancelButton->setEnabled(!busy);
     m_primaryButton->setEnabled(
         !busy && canSave(m_provider, m_nameField->text(), m_baseURL, m_tokenField->text()));
+
+    if (m_tokenLink) {
+        const std::optional<QUrl> page = tokenCreationURL(m_provider, m_baseURL);
+        m_tokenLink->setText(page ? QStringLiteral("<a href=\"%1\">Create Token →</a>")
+                                        .arg(page->toString(QUrl::FullyEncoded).toHtmlEscaped())
+                                  : QString());
+        m_tokenLink->setVisible(page.has_value());
+    }
 
     const bool warns = m_unencryptedWarning && sendsTokenUnencrypted(m_baseURL);
     const bool rowsChange = m_progressRow->isHidden() == busy ||
@@ -303,8 +313,11 @@ QCoro::Task<void> AccountFormDialog::runSave(QPointer<AccountFormDialog> dialog,
     if (dialog)
         dialog->beginSaving();
 
-    const ProviderAccount account =
-        accountToStore(job.provider, job.name, job.baseURL, job.existing);
+    // An Enterprise Server is stored under its one address, whichever API root was typed.
+    const QString baseURL = job.provider == GitProvider::githubEnterprise
+                                ? enterpriseServerAddress(job.baseURL).value_or(job.baseURL)
+                                : job.baseURL;
+    const ProviderAccount account = accountToStore(job.provider, job.name, baseURL, job.existing);
     auto storing = storeAccount(account, job.token, job.existing.has_value(), *job.services.vault,
                                 *job.services.accounts);
     const std::optional<QString> failure = co_await std::move(storing);

@@ -73,6 +73,7 @@ private:
     QLineEdit *m_nameField = nullptr;
     QLineEdit *m_serverField = nullptr;
     QLabel *m_unencryptedWarning = nullptr;
+    QLabel *m_tokenLink = nullptr;
     QLineEdit *m_tokenField = nullptr;
     QWidget *m_progressRow = nullptr;
     QLabel *m_progressText = nullptr;

@@ -48,7 +48,7 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
     m_cards->setExclusive(true);
     for (GitProvider provider : allGitProviders()) {
         auto *card = new ProviderCard(provider, this);
-        card->setObjectName(QStringLiteral("providerCard") + displayName(provider));
+        card->setObjectName(QStringLiteral("providerCard") + displayName(provider).remove(u' '));
         card->setChecked(provider == m_selected);
         m_cards->addButton(card);
         cardStack->addWidget(card);

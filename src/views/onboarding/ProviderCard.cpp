@@ -41,7 +41,7 @@ ProviderCard::ProviderCard(GitProvider provider, QWidget *parent)
     m_name->setObjectName(QStringLiteral("providerName"));
     applyTextRole(m_name, TextRole::headline);
     texts->addWidget(m_name);
-    if (provider == GitProvider::gitea) {
+    if (needsServerAddress(provider)) {
         m_detail = new QLabel(QStringLiteral("Self-hosted"), this);
         m_detail->setObjectName(QStringLiteral("providerDetail"));
         applyTextRole(m_detail, TextRole::caption);

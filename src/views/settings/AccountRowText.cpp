@@ -3,7 +3,7 @@
 namespace quorril {
 
 bool showsBaseUrl(const ProviderAccount &account) {
-    if (account.provider == GitProvider::gitea)
+    if (needsServerAddress(account.provider))
         return true;
     return account.baseURL != defaultBaseURL(account.provider);
 }

@@ -8,8 +8,8 @@
 
 namespace quorril {
 
-/// Whether the row shows the base URL: always for Gitea, otherwise only when it differs from
-/// the provider's public address.
+/// Whether the row shows the base URL: always for a server the user named (Gitea, GitHub
+/// Enterprise Server), otherwise only when it differs from the provider's public address.
 bool showsBaseUrl(const ProviderAccount &account);
 
 /// What the third line of an account's row shows.

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QStringList providers;
         for (QAction *action : add->menu()->actions())
             providers << action->text();
-        QCOMPARE(providers, (QStringList{"GitHub", "GitLab", "Gitea"}));
+        QCOMPARE(providers, (QStringList{"GitHub", "GitLab", "Gitea", "GitHub Enterprise Server"}));
 
         QSignalSpy added(m_list.get(), &AccountsListView::addAccountRequested);
         add->menu()->actions().at(2)->trigger();
