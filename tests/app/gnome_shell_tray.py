@@ -46,6 +46,7 @@ const box = actor => {
     const [width, height] = actor.get_transformed_size();
     return [Math.round(x), Math.round(y), Math.round(width), Math.round(height)];
 };
+const focused = () => global.display.focus_window?.get_title() ?? null;
 const windows = () => global.get_window_actors().map(a => a.meta_window)
     .map(w => ({title: w.get_title(), normal: w.get_window_type() === Meta.WindowType.NORMAL}));
 """
@@ -177,9 +178,9 @@ class GnomeShellTray(unittest.TestCase):
         image.save(path, optimize=True)
 
     def menu_area(self, margin=12):
-        x, y, width, height = self.session.eval("return box(button.menu.actor);")
-        left = max(0, x - margin)
-        return [left, 0, 1280 - left, min(800, y + height + margin)]
+        """The top of the screen down to just below the open menu."""
+        _, y, _, height = self.session.eval("return box(button.menu.actor);")
+        return [0, 0, 1280, min(800, y + height + margin)]
 
     def test_icon_stands_out_from_the_top_bar(self):
         from PIL import Image
@@ -237,6 +238,18 @@ class GnomeShellTray(unittest.TestCase):
         self.assertFalse(self.session.eval("return button.menu.isOpen;"),
                          "a double-click leaves the menu closed")
         self.shoot("double-click.png", [0, 0, 1280, 800])
+
+
+    def test_double_click_raises_the_list_window_over_another(self):
+        self.session.eval(pointer(["click", "click"]))
+        self.session.wait("return focused() === '(5) Quorril';", "the list window")
+        self.session.script("run", "gdbus", "call", "--session", "--dest", "org.quorril.Quorril",
+                            "--object-path", "/org/quorril/Quorril",
+                            "--method", "org.quorril.Quorril1.ShowSettings")
+        self.session.wait("return focused() === 'Settings \u2014 Quorril';", "the settings window")
+        self.session.eval(pointer(["away", "click", "click"]))
+        self.session.wait("return focused() === '(5) Quorril';",
+                          "the list window to come to the front again", seconds=5)
 
 
 def main():
