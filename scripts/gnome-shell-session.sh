@@ -3,7 +3,8 @@
 # and Quorril in it, for checking the tray by hand and for the optional GNOME Shell test.
 # Everything lives in a private folder: HOME and the XDG folders, a private system bus (the
 # shell's login manager asks for one) and a private session bus. The shell refuses to run as
-# root, so under root the session runs as an unprivileged system user, made on first use.
+# root, so under root the session runs as an unprivileged system user, made on first use; what
+# that user may write lives in a folder of its own inside, apart from the pid files and logs.
 # The shell runs in unsafe mode, which lets org.gnome.Shell.Eval and the screenshot calls in.
 #
 # Usage: gnome-shell-session.sh start [--no-quorril] [--quorril BINARY] [-- QUORRIL_ARGS...]
@@ -24,6 +25,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 extension=ubuntu-appindicators@ubuntu.com
 application_id=org.quorril.Quorril
 session=${QUORRIL_GNOME_SHELL_SESSION:-${TMPDIR:-/tmp}/quorril-gnome-shell-$(id -u)}
+data=$session/user
 wait_seconds=${QUORRIL_GNOME_SHELL_WAIT:-60}
 
 die() {
@@ -37,6 +39,15 @@ else
   user=$(id -un)
 fi
 
+# Runs a command with the session user's rights alone.
+as_plain_user() {
+  if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid="$user" --regid="$user" --init-groups -- "$@"
+  else
+    "$@"
+  fi
+}
+
 # The command line that runs a command as the session's user with the session's environment and
 # nothing of the caller's: no real HOME, display or bus leaks in.
 user_command() {
@@ -44,12 +55,12 @@ user_command() {
   [ "$(id -u)" -eq 0 ] && command_line=(setpriv --reuid="$user" --regid="$user" --init-groups --)
   command_line+=(env -i
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 USER="$user" LOGNAME="$user"
-    HOME="$session/home" XDG_CONFIG_HOME="$session/config" XDG_DATA_HOME="$session/data"
-    XDG_CACHE_HOME="$session/cache" XDG_STATE_HOME="$session/state"
-    XDG_RUNTIME_DIR="$session/runtime" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
-    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$session/system_bus_socket")
-  [ -s "$session/session-bus" ] &&
-    command_line+=(DBUS_SESSION_BUS_ADDRESS="$(cat "$session/session-bus")")
+    HOME="$data/home" XDG_CONFIG_HOME="$data/config" XDG_DATA_HOME="$data/data"
+    XDG_CACHE_HOME="$data/cache" XDG_STATE_HOME="$data/state"
+    XDG_RUNTIME_DIR="$data/runtime" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    DBUS_SYSTEM_BUS_ADDRESS="unix:path=$data/system_bus_socket")
+  [ -s "$data/session-bus" ] &&
+    command_line+=(DBUS_SESSION_BUS_ADDRESS="$(as_plain_user cat "$data/session-bus")")
   [ -n "${ASAN_OPTIONS:-}" ] && command_line+=(ASAN_OPTIONS="$ASAN_OPTIONS")
   [ -n "${UBSAN_OPTIONS:-}" ] && command_line+=(UBSAN_OPTIONS="$UBSAN_OPTIONS")
   command_line+=("$@")
@@ -89,7 +100,7 @@ shell_call() {
 
 # Runs JavaScript in the shell; prints the JSON of its result, or fails with the shell's error.
 shell_eval() {
-  as_user python3 -c '
+  as_user /usr/bin/python3 -c '
 import sys
 from gi.repository import Gio, GLib
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -109,7 +120,7 @@ wait_for() {
     fi
     sleep 0.2
   done
-  die "timed out waiting for $what; logs in $session/*.log"
+  die "timed out waiting for $what"
 }
 
 find_quorril() {
@@ -156,7 +167,7 @@ quorril_arguments() {
 }
 
 cmd_launch() {
-  alive "$session/shell.pid" || die "no session runs in $session"
+  alive "$data/shell.pid" || die "no session runs in $session"
   local launch=()
   mapfile -t launch < <(quorril_arguments "$@")
   [ ${#launch[@]} -gt 0 ] || exit 1
@@ -174,32 +185,34 @@ cmd_start() {
     mapfile -t launch < <(quorril_arguments "$@")
     [ ${#launch[@]} -gt 0 ] || exit 1
   fi
-  for tool in gnome-shell dbus-run-session dbus-daemon gdbus gsettings python3; do
+  for tool in gnome-shell dbus-run-session dbus-daemon gdbus gsettings /usr/bin/python3; do
     command -v "$tool" >/dev/null || die "$tool is missing: QUORRIL_GNOME_SHELL_TESTS=1 scripts/install-deps.sh"
   done
   [ -d "/usr/share/gnome-shell/extensions/$extension" ] ||
     die "the AppIndicator extension is missing: QUORRIL_GNOME_SHELL_TESTS=1 scripts/install-deps.sh"
 
   if [ -e "$session" ]; then
-    alive "$session/shell.pid" && die "a session runs already in $session (stop it first)"
+    alive "$data/shell.pid" && die "a session runs already in $session (stop it first)"
     cmd_stop >/dev/null 2>&1 || true
   fi
   ensure_user
   trap 'start_failed' EXIT
   # A fixed name in a shared folder: make it ourselves, never follow what someone left there.
-  mkdir -m 700 "$session"
-  [ "$(id -u)" -eq 0 ] && chown "$user:" "$session"
-  as_user mkdir -p "$session/home" "$session/config" "$session/data" "$session/cache" \
-    "$session/state" "$session/runtime" "$session/shots"
-  as_user chmod 700 "$session/runtime"
+  # The session's user may pass through to its own folder and read the bus settings.
+  mkdir -m 711 "$session"
+  mkdir -m 700 "$data"
+  [ "$(id -u)" -eq 0 ] && chown "$user:" "$data"
+  as_user mkdir -p "$data/home" "$data/config" "$data/data" "$data/cache" "$data/state" \
+    "$data/runtime" "$data/shots"
+  as_user chmod 700 "$data/runtime"
 
   # Nothing but the shell and Quorril talk on this bus: everyone may do anything.
-  as_user sh -c "cat >'$session/system-bus.conf'" <<EOF
+  cat >"$session/system-bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>system</type>
-  <listen>unix:path=$session/system_bus_socket</listen>
+  <listen>unix:path=$data/system_bus_socket</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow user="*"/>
@@ -209,6 +222,7 @@ cmd_start() {
   </policy>
 </busconfig>
 EOF
+  chmod 644 "$session/system-bus.conf"
   spawn system-bus dbus-daemon --nofork --config-file="$session/system-bus.conf"
 
   # The session bus lives as long as the shell: dbus-run-session ends it when the shell exits.
@@ -220,14 +234,14 @@ EOF
     gsettings set org.gnome.desktop.screensaver lock-enabled false
     echo $$ >"$1/shell.pid"
     exec gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x800 --unsafe-mode
-  ' session "$session" "$extension"
+  ' session "$data" "$extension"
 
   local i
   for ((i = 0; i < wait_seconds * 5; i++)); do
-    [ -s "$session/session-bus" ] && [ -s "$session/shell.pid" ] && break
+    [ -s "$data/session-bus" ] && [ -s "$data/shell.pid" ] && break
     sleep 0.2
   done
-  alive "$session/shell.pid" || die "the shell did not start"
+  alive "$data/shell.pid" || die "the shell did not start"
   wait_for "the shell" "!Main.layoutManager._startingUp"
   wait_for "the AppIndicator extension" \
     "Main.extensionManager.lookup('$extension')?.state === 1"
@@ -251,14 +265,14 @@ start_failed() {
 
 cmd_eval() {
   [ $# -eq 1 ] || die "usage: eval JAVASCRIPT"
-  alive "$session/shell.pid" || die "no session runs in $session"
+  alive "$data/shell.pid" || die "no session runs in $session"
   shell_eval "$1"
 }
 
 cmd_screenshot() {
   [ $# -eq 1 ] || [ $# -eq 5 ] || die "usage: screenshot FILE [X Y WIDTH HEIGHT]"
-  alive "$session/shell.pid" || die "no session runs in $session"
-  local file=$1 shot="$session/shots/shot.png"
+  alive "$data/shell.pid" || die "no session runs in $session"
+  local file=$1 shot="$data/shots/shot.png"
   as_user rm -f "$shot"
   if [ $# -eq 5 ]; then
     shell_call /org/gnome/Shell/Screenshot org.gnome.Shell.Screenshot.ScreenshotArea \
@@ -268,12 +282,12 @@ cmd_screenshot() {
       false false "$shot" >/dev/null
   fi
   [ -s "$shot" ] || die "the shell wrote no picture"
-  cp "$shot" "$file"
+  as_plain_user cat "$shot" >"$file"
 }
 
 cmd_run() {
   [ $# -ge 1 ] || die "usage: run COMMAND [ARGS...]"
-  alive "$session/shell.pid" || die "no session runs in $session"
+  alive "$data/shell.pid" || die "no session runs in $session"
   as_user env WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland "$@"
 }
 
@@ -281,7 +295,7 @@ cmd_run() {
 # the session's (its environment names the session's folder), never a stranger that got the pid.
 end_pid() {
   local pid=$1 i
-  grep -qzx "XDG_RUNTIME_DIR=$session/runtime" "/proc/$pid/environ" 2>/dev/null || return 0
+  grep -qzxF "XDG_RUNTIME_DIR=$data/runtime" "/proc/$pid/environ" 2>/dev/null || return 0
   kill "$pid" 2>/dev/null || return 0
   for ((i = 0; i < 50; i++)); do
     kill -0 "$pid" 2>/dev/null || return 0
@@ -296,7 +310,7 @@ cmd_stop() {
   # Services the bus started for the shell (dconf, the accessibility bus) end with the bus, but
   # note their pids while the bus still answers, to be sure.
   local services=()
-  if alive "$session/shell.pid"; then
+  if alive "$data/shell.pid"; then
     local name pid
     for name in $(as_user gdbus call --session --dest org.freedesktop.DBus \
       --object-path /org/freedesktop/DBus --method org.freedesktop.DBus.ListNames 2>/dev/null |
@@ -309,8 +323,9 @@ cmd_stop() {
     done
   fi
   local file
-  for file in quorril shell session system-bus; do
-    [ -s "$session/$file.pid" ] && end_pid "$(cat "$session/$file.pid")"
+  for file in "$session/quorril.pid" "$data/shell.pid" "$session/session.pid" \
+    "$session/system-bus.pid"; do
+    [ -s "$file" ] && end_pid "$(head -c 20 "$file")"
   done
   for pid in "${services[@]}"; do
     end_pid "$pid"
