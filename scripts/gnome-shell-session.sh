@@ -134,14 +134,22 @@ find_quorril() {
   die "no Quorril binary found: build it or pass --quorril"
 }
 
-start_quorril() {
-  local binary=$1
-  shift
-  if ! as_user test -x "$binary"; then
-    # A build under a private folder (say /root): the session's user runs a copy.
-    install -m 755 "$binary" "$session/quorril"
-    binary=$session/quorril
+# Prints a path to PROGRAM that the session's user may run: a program in a private folder (a
+# build under /root, say) is copied beside the session first.
+runnable() {
+  local program=$1
+  if [ -f "$program" ] && ! as_plain_user test -x "$program"; then
+    mkdir -p "$session/bin"
+    install -m 755 "$program" "$session/bin/${program##*/}"
+    program=$session/bin/${program##*/}
   fi
+  echo "$program"
+}
+
+start_quorril() {
+  local binary
+  binary=$(runnable "$1")
+  shift
   [ -s "$session/quorril.pid" ] && end_pid "$(cat "$session/quorril.pid")"
   # Wayland, as GNOME's own apps; the icon reaches the shell over D-Bus either way.
   spawn quorril env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$binary" "$@"
@@ -288,7 +296,10 @@ cmd_screenshot() {
 cmd_run() {
   [ $# -ge 1 ] || die "usage: run COMMAND [ARGS...]"
   alive "$data/shell.pid" || die "no session runs in $session"
-  as_user env WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland "$@"
+  local program
+  program=$(runnable "$1")
+  shift
+  as_user env WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland "$program" "$@"
 }
 
 # Ends a process by its saved pid, politely first, then for good; only while it still is one of
