@@ -28,6 +28,11 @@ packages=(
   adwaita-icon-theme
 )
 
+# QUORRIL_GNOME_SHELL_TESTS=1: the optional test in a real GNOME Shell (scripts/test-gnome-shell.sh)
+if [ "${QUORRIL_GNOME_SHELL_TESTS:-0}" = 1 ]; then
+  packages+=(gnome-shell gnome-shell-extension-appindicator qt6-wayland python3-pil)
+fi
+
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 

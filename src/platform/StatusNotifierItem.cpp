@@ -87,6 +87,11 @@ public Q_SLOTS:
         Q_UNUSED(y);
         Q_EMIT m_item->activated();
     }
+    // On Wayland only a window given a token by the compositor may take the focus: hosts hand
+    // one over just before Activate. Qt's Wayland windows use this variable when next activated.
+    void ProvideXdgActivationToken(const QString &token) {
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    }
     // Hosts draw the exported menu themselves; a menu of our own would float free of the panel.
     void ContextMenu(int x, int y) {
         Q_UNUSED(x);
