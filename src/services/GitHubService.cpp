@@ -241,6 +241,8 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
         const HttpResult result = co_await std::move(sending);
         validateResponse(result.response);
         checkRateLimit(result.response, QStringLiteral("GitHub"));
+        if (auto budget = readRateBudget(result.response))
+            fetched.rateLimit = budget;
 
         SearchPage page = parseSearchPage(result.body);
         ++fetched.pagesRead;
