@@ -34,6 +34,9 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
                                            bool filterDrafts, QStringList labels,
                                            CancellationPtr cancellation) {
     GatheredFetches gathered;
+    // With every account waiting for its budget, the keyring is not asked (nor unlocked).
+    if (accounts.isEmpty())
+        co_return gathered;
     QMap<QUuid, ProviderAccount> byId;
     QStringList keys;
     for (const ProviderAccount &account : accounts) {
