@@ -81,8 +81,7 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
         const QString label = byId.contains(outcome->id) ? accountLabel(byId.value(outcome->id))
                                                          : QStringLiteral("Unknown");
         if (auto *read = std::get_if<FetchedReviews>(&outcome->result)) {
-            refreshLog().info("Fetched %ld PRs from %s in %d pages", read->pullRequests.size(),
-                              label, read->pagesRead);
+            refreshLog().info("Fetched %ld PRs from %s", read->pullRequests.size(), label);
             gathered.read.insert(outcome->id, std::move(*read));
             gathered.cleared.insert(outcome->id);
             gathered.readAt[outcome->id] = sources.clock->now();
