@@ -1,6 +1,12 @@
 #include "app/AccountsCommand.h"
 
 #include "accounts/AccountManager.h"
+#include "app/ListReport.h"
+#include "state/RateBudgetStore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace quorril {
 
@@ -12,7 +18,18 @@ int listAccounts(QStringList args, const CommandLineContext &ctx) {
         return usageError(ctx, QStringLiteral("accounts: unexpected argument '%1'").arg(args[0]));
     const QList<ProviderAccount> accounts = ctx.accounts->loadAccounts();
     if (json) {
-        *ctx.out << QString::fromUtf8(encodeAccountList(accounts)) << '\n';
+        // The budgets the running application (or the last `list`) saw.
+        const RateBudgets budgets = RateBudgetStore(RateBudgetStore::standardFilePath()).load();
+        QJsonArray records;
+        for (const ProviderAccount &a : accounts) {
+            QJsonObject record = a.toJson();
+            const auto budget = budgets.constFind(a.id);
+            record[QStringLiteral("rateLimit")] = rateBudgetJson(
+                budget == budgets.cend() ? std::nullopt : std::optional<RateBudget>(*budget));
+            records.append(record);
+        }
+        *ctx.out << QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))
+                 << '\n';
     } else if (accounts.isEmpty()) {
         *ctx.out << "No accounts configured.\n";
     } else {

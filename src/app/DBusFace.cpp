@@ -1,9 +1,12 @@
 #include "app/DBusFace.h"
 
+#include "app/ListReport.h"
+
 #include "state/AppState.h"
 #include "views/menubar/TrayController.h"
 
 #include <QDBusMessage>
+#include <QJsonDocument>
 
 namespace quorril {
 
@@ -54,8 +57,19 @@ void DBusFace::follow(AppState &state, std::function<bool()> isConnected) {
 void DBusFace::update() {
     if (!m_state)
         return;
-    publish(faceValues(menuContentInputs(*m_state, m_isConnected ? m_isConnected() : true),
-                       trayLabelInputs(*m_state)));
+    FaceValues values =
+        faceValues(menuContentInputs(*m_state, m_isConnected ? m_isConnected() : true),
+                   trayLabelInputs(*m_state));
+    QList<AccountReport> accounts;
+    if (!m_state->isDemoMode()) {
+        for (const ProviderAccount &account : m_state->accounts()) {
+            if (account.isEnabled)
+                accounts.append(accountReport(account, m_state->accountStatus(account.id)));
+        }
+    }
+    values.accounts =
+        QString::fromUtf8(QJsonDocument(accountsJson(accounts)).toJson(QJsonDocument::Compact));
+    publish(values);
 }
 
 } // namespace quorril

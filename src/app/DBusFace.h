@@ -57,6 +57,7 @@ class DBusFaceAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(QString Summary READ summary)
     Q_PROPERTY(QString ErrorText READ errorText)
     Q_PROPERTY(QString PullRequests READ pullRequests)
+    Q_PROPERTY(QString Accounts READ accounts)
 public:
     explicit DBusFaceAdaptor(DBusFace *face);
 
@@ -65,6 +66,7 @@ public:
     QString summary() const { return m_face->values().summary; }
     QString errorText() const { return m_face->values().errorText; }
     QString pullRequests() const { return m_face->values().pullRequests; }
+    QString accounts() const { return m_face->values().accounts; }
 
 public Q_SLOTS:
     void Refresh() { Q_EMIT m_face->refreshRequested(); }

@@ -34,6 +34,8 @@ QStringList changedFaceProperties(const FaceValues &before, const FaceValues &af
         names << QStringLiteral("ErrorText");
     if (before.pullRequests != after.pullRequests)
         names << QStringLiteral("PullRequests");
+    if (before.accounts != after.accounts)
+        names << QStringLiteral("Accounts");
     return names;
 }
 
@@ -42,7 +44,8 @@ QVariantMap facePropertyValues(const FaceValues &values, const QStringList &name
                           {QStringLiteral("Refreshing"), values.refreshing},
                           {QStringLiteral("Summary"), values.summary},
                           {QStringLiteral("ErrorText"), values.errorText},
-                          {QStringLiteral("PullRequests"), values.pullRequests}};
+                          {QStringLiteral("PullRequests"), values.pullRequests},
+                          {QStringLiteral("Accounts"), values.accounts}};
     QVariantMap picked;
     for (const QString &name : names)
         picked.insert(name, all.value(name));

@@ -20,6 +20,8 @@ struct FaceValues {
     QString errorText;
     /// A JSON array of `quorril list --json`'s pull-request records, in menu order.
     QString pullRequests = QStringLiteral("[]");
+    /// A JSON array of `quorril list --json`'s account records, in account-list order.
+    QString accounts = QStringLiteral("[]");
 
     bool operator==(const FaceValues &) const = default;
 };

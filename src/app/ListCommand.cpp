@@ -1,41 +1,11 @@
 #include "app/ListCommand.h"
 
 #include "app/ListReport.h"
-#include "models/IsoTimestamp.h"
 #include "services/DemoGitHubService.h"
 #include "state/AppState.h"
+#include "state/RateBudgetStore.h"
 
 namespace quorril {
-
-namespace {
-
-AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status) {
-    AccountReport report{canonicalIdText(account.id),
-                         account.name,
-                         displayName(account.provider),
-                         QString(),
-                         std::nullopt,
-                         std::nullopt};
-    switch (status.kind) {
-    case AccountStatus::Kind::success:
-        report.status = QStringLiteral("success");
-        report.lastFetch = isoTimestampParser().string(status.lastFetch);
-        break;
-    case AccountStatus::Kind::error:
-        report.status = QStringLiteral("error");
-        report.error = status.error;
-        break;
-    case AccountStatus::Kind::loading:
-        report.status = QStringLiteral("loading");
-        break;
-    case AccountStatus::Kind::unknown:
-        report.status = QStringLiteral("unknown");
-        break;
-    }
-    return report;
-}
-
-} // namespace
 
 QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
@@ -65,6 +35,8 @@ QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
         *ctx.err << "No enabled accounts. Add one with 'quorril accounts add', or run "
                     "'quorril list --demo' to see sample data.\n";
     co_await state.refresh();
+    if (!demo && !state.isDemoMode())
+        storeRateBudgets(RateBudgetStore(RateBudgetStore::standardFilePath()), state);
 
     const RefreshState &snapshot = state.refreshState();
     ListReport report;

@@ -1,5 +1,7 @@
 #include "app/ListReport.h"
 
+#include "models/IsoTimestamp.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +23,63 @@ QJsonValue optionalText(const std::optional<QString> &text) {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 } // namespace
+
+AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status) {
+    AccountReport report{canonicalIdText(account.id),
+                         account.name,
+                         displayName(account.provider),
+                         QString(),
+                         std::nullopt,
+                         std::nullopt,
+                         status.truncated,
+                         status.rateLimit};
+    switch (status.kind) {
+    case AccountStatus::Kind::success:
+        report.status = QStringLiteral("success");
+        report.lastFetch = isoTimestampParser().string(status.lastFetch);
+        break;
+    case AccountStatus::Kind::error:
+        report.status = QStringLiteral("error");
+        report.error = status.error;
+        break;
+    case AccountStatus::Kind::loading:
+        report.status = QStringLiteral("loading");
+        break;
+    case AccountStatus::Kind::unknown:
+        report.status = QStringLiteral("unknown");
+        break;
+    }
+    return report;
+}
+
+QJsonValue rateBudgetJson(const std::optional<RateBudget> &budget) {
+    if (!budget)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{
+        {QStringLiteral("remaining"), budget->remaining},
+        {QStringLiteral("limit"), budget->limit},
+        {QStringLiteral("resetAt"), budget->resetAt.isValid()
+                                        ? QJsonValue(isoTimestampParser().string(budget->resetAt))
+                                        : QJsonValue(QJsonValue::Null)},
+    };
+}
+
+QJsonArray accountsJson(const QList<AccountReport> &reports) {
+    QJsonArray accounts;
+    for (const AccountReport &a : reports) {
+        accounts.append(QJsonObject{
+            {QStringLiteral("id"), a.id},
+            {QStringLiteral("name"), a.name},
+            {QStringLiteral("provider"), a.provider},
+            {QStringLiteral("status"), a.status},
+            {QStringLiteral("error"), optionalText(a.error)},
+            {QStringLiteral("lastFetch"), optionalText(a.lastFetch)},
+            {QStringLiteral("truncated"), a.truncated},
+            {QStringLiteral("rateLimit"), rateBudgetJson(a.rateLimit)},
+        });
+    }
+    return accounts;
+}
 
 QString formatListText(const ListReport &report) {
     QString out;
@@ -79,21 +138,10 @@ QByteArray formatListJson(const ListReport &report) {
         groups.append(
             QJsonObject{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}});
     }
-    QJsonArray accounts;
-    for (const AccountReport &a : report.accounts) {
-        accounts.append(QJsonObject{
-            {QStringLiteral("id"), a.id},
-            {QStringLiteral("name"), a.name},
-            {QStringLiteral("provider"), a.provider},
-            {QStringLiteral("status"), a.status},
-            {QStringLiteral("error"), optionalText(a.error)},
-            {QStringLiteral("lastFetch"), optionalText(a.lastFetch)},
-        });
-    }
     const QJsonObject root{
         {QStringLiteral("pullRequests"), pullRequests},
         {QStringLiteral("groups"), groups},
-        {QStringLiteral("accounts"), accounts},
+        {QStringLiteral("accounts"), accountsJson(report.accounts)},
         {QStringLiteral("lastError"), optionalText(report.lastError)},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "models/ProviderAccount.h"
 #include "models/PullRequest.h"
+#include "services/RateBudget.h"
 #include "state/ListShaping.h"
+#include "state/RefreshState.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -19,7 +22,12 @@ struct AccountReport {
     QString status; ///< success, error, loading or unknown
     std::optional<QString> error;
     std::optional<QString> lastFetch; ///< ISO 8601
+    /// Its last read stopped at the client's cap.
+    bool truncated = false;
+    std::optional<RateBudget> rateLimit;
 };
+
+AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status);
 
 /// What `quorril list` prints: the list as the menu shows it and the accounts' states.
 struct ListReport {
@@ -35,6 +43,12 @@ QString formatListText(const ListReport &report);
 
 /// The records of the --json form's "pullRequests", in the given order.
 QJsonArray pullRequestsJson(const QList<PullRequest> &pullRequests);
+
+/// {"remaining","limit","resetAt"} with resetAt in ISO 8601 (null where unknown); null for none.
+QJsonValue rateBudgetJson(const std::optional<RateBudget> &budget);
+
+/// The records of the --json form's "accounts", in the given order.
+QJsonArray accountsJson(const QList<AccountReport> &accounts);
 
 /// The --json form: {"pullRequests":[…],"groups":[…],"accounts":[…],"lastError":…}.
 QByteArray formatListJson(const ListReport &report);

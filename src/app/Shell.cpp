@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "state/NetworkMonitor.h"
 #include "state/NewReviewTracker.h"
+#include "state/RateBudgetStore.h"
 #include "state/SettingsWatcher.h"
 #include "views/ApplicationIcon.h"
 #include "views/TrayAvailability.h"
@@ -137,6 +138,10 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         auto *notifier =
             new ReviewNotifier(QDBusConnection::sessionBus(), desktopUrlOpener(), this);
         connect(tracker, &NewReviewTracker::newReviewRequests, notifier, &ReviewNotifier::notify);
+        // Where `quorril accounts` reads them.
+        connect(m_state, &AppState::accountsFetched, this, [this] {
+            storeRateBudgets(RateBudgetStore(RateBudgetStore::standardFilePath()), *m_state);
+        });
         connect(notifier, &ReviewNotifier::listWindowRequested, m_router.get(),
                 &WindowRouter::openListWindow);
     }

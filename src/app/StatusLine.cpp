@@ -56,6 +56,8 @@ StatusSnapshot withFaceProperties(StatusSnapshot s, const QVariantMap &propertie
         s.error = properties.value(QStringLiteral("ErrorText")).toString();
     if (properties.contains(QStringLiteral("PullRequests")))
         s.pullRequests = properties.value(QStringLiteral("PullRequests")).toString();
+    if (properties.contains(QStringLiteral("Accounts")))
+        s.accounts = properties.value(QStringLiteral("Accounts")).toString();
     return s;
 }
 
@@ -74,6 +76,8 @@ QByteArray jsonStatus(const StatusSnapshot &s) {
         {QStringLiteral("error"),
          s.running && !s.error.isEmpty() ? QJsonValue(s.error) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("pullRequests"), pullRequestArray(s)},
+        {QStringLiteral("accounts"),
+         s.running ? QJsonDocument::fromJson(s.accounts.toUtf8()).array() : QJsonArray()},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -15,6 +15,8 @@ struct StatusSnapshot {
     QString error;
     /// A JSON array of pull-request records.
     QString pullRequests = QStringLiteral("[]");
+    /// A JSON array of account records.
+    QString accounts = QStringLiteral("[]");
 
     bool operator==(const StatusSnapshot &) const = default;
 };
@@ -27,7 +29,7 @@ StatusSnapshot withFaceProperties(StatusSnapshot snapshot, const QVariantMap &pr
 /// become spaces.
 QString plainStatus(const StatusSnapshot &snapshot);
 
-/// {"count","refreshing","summary","error","pullRequests"} on one line.
+/// {"count","refreshing","summary","error","pullRequests","accounts"} on one line.
 QByteArray jsonStatus(const StatusSnapshot &snapshot);
 
 /// One line of waybar's custom-module JSON: the count as text, ok/refreshing/error/none as

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PullRequest.h"
+#include "services/RateBudget.h"
 
 #include <QList>
 
@@ -16,6 +17,8 @@ struct FetchedReviews {
     /// How many results the server says there are, where it says so.
     std::optional<qint64> totalCount;
     int pagesRead = 0;
+    /// The budget the last page's answer announced, where the server tells.
+    std::optional<RateBudget> rateLimit;
 
     bool operator==(const FetchedReviews &) const = default;
 };

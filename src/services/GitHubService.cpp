@@ -263,6 +263,8 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
         const HttpResult result = co_await std::move(sending);
         validateResponse(result.response);
         checkRateLimit(result.response, name);
+        if (auto budget = readRateBudget(result.response))
+            fetched.rateLimit = budget;
 
         SearchPage page = parseSearchPage(result.body, m_provider);
         ++fetched.pagesRead;

@@ -207,6 +207,8 @@ QCoro::Task<FetchedReviews> GitLabService::fetchReviewQueue(bool filterDrafts,
         auto sending = get(current.address, cancellation);
         const HttpResult result = co_await std::move(sending);
         checkRateLimit(result.response, QStringLiteral("GitLab"));
+        if (auto budget = readRateBudget(result.response))
+            fetched.rateLimit = budget;
 
         fetched.pullRequests.append(parseMergeRequests(result.body, hostKey));
         ++fetched.pagesRead;

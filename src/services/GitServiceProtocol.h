@@ -29,7 +29,7 @@ public:
         auto fetching =
             fetchPullRequests(filterDrafts, std::move(excludedLabels), std::move(cancellation));
         QList<PullRequest> pullRequests = co_await std::move(fetching);
-        co_return FetchedReviews{std::move(pullRequests), false, std::nullopt, 1};
+        co_return FetchedReviews{std::move(pullRequests), false, std::nullopt, 1, std::nullopt};
     }
 };
 

@@ -48,11 +48,6 @@ QStringList failedAccountLabels(const QList<ProviderAccount> &accounts,
     return labels;
 }
 
-bool isCancellation(const std::exception &error) {
-    // By type only: a server's message may well contain the word.
-    return dynamic_cast<const CancelledError *>(&error) != nullptr;
-}
-
 } // namespace
 
 AppStateDependencies AppStateDependencies::standard() {
@@ -102,7 +97,7 @@ AppState::AppState(AppStateDependencies dependencies,
 }
 
 AppState::~AppState() {
-    for (const auto &task : {m_refreshTimer, m_activeRefresh, m_retry}) {
+    for (const auto &task : {m_refreshTimer, m_activeRefresh, m_retry, m_budgetWake}) {
         if (task)
             task->cancel();
     }
@@ -155,12 +150,14 @@ QCoro::Task<void> AppState::refresh() {
         // Without this the entries of a just-removed last account, or of demo mode just turned
         // off, would stay in the menu, or arrive there from a run still under way.
         endRunningRefresh();
-        m_kept.clear();
-        if (!m_refreshState.prs.isEmpty() || m_refreshState.isRefreshing) {
+        m_ledger.clear();
+        if (!m_refreshState.prs.isEmpty() || m_refreshState.isRefreshing ||
+            !m_refreshState.accountNotices.isEmpty()) {
             RefreshState next = m_refreshState;
             next.prs.clear();
             next.groupedPRs = groupPullRequests({}, m_deps.preferences->groupByRepo());
             next.notUpdatedSince.clear();
+            next.accountNotices.clear();
             next.isRefreshing = false;
             setRefreshState(std::move(next));
         }
@@ -243,117 +240,66 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
                                                    QStringList labels,
                                                    CancellationPtr cancellation) {
     QList<ProviderAccount> enabled;
-    QMap<QUuid, ProviderAccount> byId;
     for (const ProviderAccount &account : m_deps.loadAccounts()) {
-        if (!account.isEnabled)
-            continue;
-        enabled.append(account);
-        // Ids are expected to be unique; the first account of a duplicated id names it.
-        if (!byId.contains(account.id))
-            byId.insert(account.id, account);
+        if (account.isEnabled)
+            enabled.append(account);
     }
     refreshLog().info("Fetching PRs from %ld enabled accounts", enabled.size());
 
-    QMap<QUuid, QList<PullRequest>> gathered;
-    QMap<QUuid, QString> newErrors;
-    QSet<QUuid> clearedIds;
-    QMap<QUuid, QDateTime> newFetchTimes;
-    auto collector = std::make_shared<FetchCollector>();
-    int started = 0;
-    QStringList keys;
-    for (const ProviderAccount &account : enabled)
-        keys.append(tokenKey(account.id));
-    QPointer<AppState> self(this);
-    // One keyring exchange for all accounts; an unlock prompt keeps it waiting, not the loop.
-    auto reading = m_deps.getTokens(keys, cancellation);
-    const TokenLookups tokens = co_await std::move(reading);
-    if (!self)
-        co_return;
-    for (const ProviderAccount &account : enabled) {
-        const TokenLookup token = tokens.value(tokenKey(account.id));
-        if (token.outcome == TokenLookup::Outcome::unavailable) {
-            newErrors[account.id] = token.error;
-            errorLog().error("Keyring unavailable for account %s: %s", accountLabel(account),
-                             token.error);
-            continue;
-        }
-        if (token.outcome != TokenLookup::Outcome::found) {
-            newErrors[account.id] = QStringLiteral("No token found");
-            errorLog().error("No token found for account: %s", accountLabel(account));
-            continue;
-        }
-        refreshLog().debug("Starting fetch for account: %s", accountLabel(account));
-        ++started;
-        fetchAccount(account.id, m_deps.makeService(account, token.token), filterDrafts, labels,
-                     cancellation, collector);
-    }
-
     const std::shared_ptr<Clock> clock = m_deps.clock;
-    for (int consumed = 0; consumed < started;) {
-        std::optional<FetchCollector::Outcome> outcome = collector->take();
-        if (!outcome) {
-            co_await collector->next();
-            continue;
-        }
-        ++consumed;
-        const QString label = byId.contains(outcome->id) ? accountLabel(byId.value(outcome->id))
-                                                         : QStringLiteral("Unknown");
-        if (auto *list = std::get_if<QList<PullRequest>>(&outcome->result)) {
-            gathered.insert(outcome->id, *list);
-            clearedIds.insert(outcome->id);
-            newFetchTimes[outcome->id] = clock->now();
-            refreshLog().info("Fetched %ld PRs from %s", list->size(), label);
-            continue;
-        }
-        try {
-            std::rethrow_exception(std::get<std::exception_ptr>(outcome->result));
-        } catch (const std::exception &error) {
-            if (isCancellation(error)) {
-                clearedIds.insert(outcome->id);
-                refreshLog().info("Fetch cancelled for %s", label);
-            } else {
-                newErrors[outcome->id] = errorDescription(error);
-                errorLog().error("Error fetching PRs from %s: %s", label, errorDescription(error));
-            }
-        } catch (...) {
-            newErrors[outcome->id] = QStringLiteral("Unknown error");
-            errorLog().error("Error fetching PRs from %s: %s", label,
-                             QStringLiteral("Unknown error"));
-        }
+    // An account waiting for its request budget keeps its entries and is not asked.
+    QList<ProviderAccount> asked;
+    for (const ProviderAccount &account : enabled) {
+        if (m_ledger.isPaused(account.id, clock->now()))
+            refreshLog().info("Skipping %s until its rate limit resets", accountLabel(account));
+        else
+            asked.append(account);
     }
+    QPointer<AppState> self(this);
+    auto gathering = gatherFetches(
+        asked, {m_deps.getTokens, m_deps.makeService, clock, [self] { return !self.isNull(); }},
+        filterDrafts, labels, cancellation);
+    GatheredFetches gathered = co_await std::move(gathering);
     // A superseded run's list lacks the accounts it cancelled; the newer run writes the result.
     if (!self || generation != m_refreshGeneration)
         co_return;
 
     RefreshState next = m_refreshState;
-    for (const QUuid &id : clearedIds)
+    for (const QUuid &id : gathered.cleared)
         next.accountErrors.remove(id);
-    for (auto it = newErrors.cbegin(); it != newErrors.cend(); ++it)
+    for (auto it = gathered.errors.cbegin(); it != gathered.errors.cend(); ++it)
         next.accountErrors[it.key()] = it.value();
-    for (auto it = newFetchTimes.cbegin(); it != newFetchTimes.cend(); ++it)
+    for (auto it = gathered.readAt.cbegin(); it != gathered.readAt.cend(); ++it)
         next.accountLastFetch[it.key()] = it.value();
     FetchOutcome fetched{{filterDrafts, labels}, {}, {}, {}};
     for (const ProviderAccount &account : enabled) {
-        if (gathered.contains(account.id))
-            fetched.succeeded.append({account.id, gathered.take(account.id)});
-        else if (!newFetchTimes.contains(account.id))
+        if (gathered.read.contains(account.id)) {
+            const FetchedReviews &read = gathered.read[account.id];
+            fetched.succeeded.append(
+                {account.id, read.pullRequests, read.truncated, gathered.readAt.value(account.id)});
+        } else if (!gathered.readAt.contains(account.id)) {
             fetched.failed.insert(account.id);
+        }
     }
-    m_kept = keepResults(m_kept, enabled, fetched.succeeded, newFetchTimes);
+    const QDateTime now = clock->now();
+    m_ledger.record(enabled, gathered.read, gathered.readAt);
+    const KeptResults &kept = m_ledger.kept();
     for (const ProviderAccount &account : enabled) {
-        if (fetched.failed.contains(account.id) && m_kept.contains(account.id))
-            fetched.kept.append({account.id, m_kept.value(account.id).pullRequests});
+        if (fetched.failed.contains(account.id) && kept.contains(account.id))
+            fetched.kept.append({account.id, kept.value(account.id).pullRequests, false, {}});
     }
     MergedResults merged = mergeResults(
-        enabled, m_kept, QSet<QUuid>(newFetchTimes.keyBegin(), newFetchTimes.keyEnd()));
+        enabled, kept, QSet<QUuid>(gathered.readAt.keyBegin(), gathered.readAt.keyEnd()));
     const QList<PullRequest> sorted = sortedForDisplay(std::move(merged.pullRequests));
     next.groupedPRs = groupsFor(sorted);
     next.prs = sorted;
     next.notUpdatedSince = std::move(merged.notUpdatedSince);
     next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);
+    next.accountNotices = m_ledger.notices(enabled, now);
     next.isRefreshing = false;
     setRefreshState(std::move(next));
     refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
+    scheduleBudgetWake();
     Q_EMIT accountsFetched(fetched);
 }
 
@@ -401,7 +347,7 @@ void AppState::reloadAccounts() {
     next.accountLastFetch.removeIf(isStale);
     next.failedAccounts = failedAccountLabels(m_accounts, next.accountErrors);
     setRefreshState(std::move(next));
-    m_kept = keptForAccounts(m_kept, m_accounts);
+    m_ledger.keepFor(m_accounts);
 
     if (!newlyEnabled.isEmpty())
         appLog().info("Cleared stale errors for %ld newly enabled account(s)", newlyEnabled.size());
@@ -419,78 +365,6 @@ void AppState::regroup() {
     RefreshState next = m_refreshState;
     next.groupedPRs = groups;
     setRefreshState(std::move(next));
-}
-
-void AppState::startRefreshTimer() {
-    if (m_refreshTimer)
-        m_refreshTimer->cancel();
-    const double interval = m_deps.preferences->refreshInterval();
-    refreshLog().info("Starting refresh timer with interval: %fs", interval);
-    m_refreshTimer = Cancellation::create();
-    runRefreshTimer(m_refreshTimer);
-}
-
-void AppState::restartRefreshTimer() {
-    refreshLog().info("Restarting refresh timer");
-    startRefreshTimer();
-}
-
-QCoro::Task<void> AppState::runRefreshTimer(CancellationPtr cancellation) {
-    QPointer<AppState> self(this);
-    const std::shared_ptr<Clock> clock = m_deps.clock;
-    const std::shared_ptr<Preferences> preferences = m_deps.preferences;
-    co_await refresh();
-    for (;;) {
-        if (!self || cancellation->isCancelled())
-            co_return;
-        const double interval = preferences->refreshInterval();
-        bool interrupted = false;
-        QString reason;
-        try {
-            co_await clock->sleep(interval, cancellation);
-        } catch (const std::exception &error) {
-            interrupted = true;
-            reason = errorDescription(error);
-        }
-        if (!self)
-            co_return;
-        if (interrupted) {
-            errorLog().error("Refresh timer sleep interrupted: %s", reason);
-            if (cancellation->isCancelled()) {
-                refreshLog().info("Refresh timer cancelled");
-                co_return;
-            }
-            continue;
-        }
-        if (cancellation->isCancelled())
-            co_return;
-        co_await refresh();
-    }
-}
-
-void AppState::scheduleTransientRetry() {
-    if (m_transientRetryCount > 2) {
-        m_transientRetryCount = 0;
-        return;
-    }
-    ++m_transientRetryCount;
-    if (m_retry)
-        m_retry->cancel();
-    refreshLog().info("Scheduling transient retry %ld/3 in 15s", m_transientRetryCount);
-    m_retry = Cancellation::create();
-    runTransientRetry(m_retry);
-}
-
-QCoro::Task<void> AppState::runTransientRetry(CancellationPtr cancellation) {
-    QPointer<AppState> self(this);
-    const std::shared_ptr<Clock> clock = m_deps.clock;
-    try {
-        co_await clock->sleep(15.0, cancellation);
-    } catch (...) {
-    }
-    if (!self || cancellation->isCancelled())
-        co_return;
-    co_await refresh();
 }
 
 void AppState::applyStoredChanges(const QStringList &keys) {
@@ -518,14 +392,21 @@ void AppState::applyStoredChanges(const QStringList &keys) {
 }
 
 AccountStatus AppState::accountStatus(const QUuid &id) const {
-    if (m_refreshState.accountErrors.contains(id))
-        return {AccountStatus::Kind::error, {}, m_refreshState.accountErrors.value(id)};
-    if (m_refreshState.accountLastFetch.contains(id))
-        return {AccountStatus::Kind::success, m_refreshState.accountLastFetch.value(id), {}};
-    return {m_refreshState.isRefreshing ? AccountStatus::Kind::loading
-                                        : AccountStatus::Kind::unknown,
-            {},
-            {}};
+    AccountStatus status;
+    if (m_refreshState.accountErrors.contains(id)) {
+        status.kind = AccountStatus::Kind::error;
+        status.error = m_refreshState.accountErrors.value(id);
+    } else if (m_refreshState.accountLastFetch.contains(id)) {
+        status.kind = AccountStatus::Kind::success;
+        status.lastFetch = m_refreshState.accountLastFetch.value(id);
+    } else if (m_refreshState.isRefreshing) {
+        status.kind = AccountStatus::Kind::loading;
+    }
+    if (const auto queue = m_ledger.queue(id)) {
+        status.truncated = queue->truncated;
+        status.rateLimit = queue->rateLimit;
+    }
+    return status;
 }
 
 bool AppState::hasEnabledAccounts() const {

@@ -4,7 +4,7 @@
 #include "models/ProviderAccount.h"
 #include "platform/Clock.h"
 #include "services/GitServiceProtocol.h"
-#include "state/AccountResults.h"
+#include "state/AccountLedger.h"
 #include "state/FetchOutcome.h"
 #include "state/NetworkMonitor.h"
 #include "state/Preferences.h"
@@ -76,6 +76,8 @@ public:
     void applyStoredChanges(const QStringList &keys);
 
     AccountStatus accountStatus(const QUuid &id) const;
+    /// The request budgets the enabled accounts' servers announced last, where they did.
+    QMap<QUuid, RateBudget> rateBudgets() const { return m_ledger.rateBudgets(); }
     /// False in demo mode; true with an enabled account, and in test mode, whose client is
     /// the one source.
     bool hasEnabledAccounts() const;
@@ -105,17 +107,22 @@ private:
                                              QStringList labels, CancellationPtr cancellation);
     QCoro::Task<void> runRefreshTimer(CancellationPtr cancellation);
     QCoro::Task<void> runTransientRetry(CancellationPtr cancellation);
+    void scheduleBudgetWake();
+    QCoro::Task<void> runBudgetWake(double seconds, CancellationPtr cancellation);
     static QCoro::Task<void> runDetached(QCoro::Task<void> task);
 
     AppStateDependencies m_deps;
     RefreshState m_refreshState;
-    /// Each enabled account's last successful fetch, listed while its refreshes fail.
-    KeptResults m_kept;
+    /// Each enabled account's last successful fetch, listed while its refreshes fail, and how
+    /// its queue was read.
+    AccountLedger m_ledger;
     bool m_isDemoMode = false;
     QList<ProviderAccount> m_accounts;
     CancellationPtr m_refreshTimer;
     CancellationPtr m_activeRefresh;
     CancellationPtr m_retry;
+    /// Wakes a refresh when the first account waiting for its request budget may be asked.
+    CancellationPtr m_budgetWake;
     qint64 m_transientRetryCount = 0;
     qint64 m_refreshGeneration = 0;
     /// The client used in demo/test mode; null where it would be a GitHub client without token.

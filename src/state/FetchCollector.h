@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accounts/TokenVault.h"
+#include "models/ProviderAccount.h"
 #include "platform/Cancellation.h"
+#include "platform/Clock.h"
 #include "services/GitServiceProtocol.h"
 
 #include <QObject>
@@ -9,6 +12,7 @@
 #include <coroutine>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -21,7 +25,7 @@ class FetchCollector : public QObject {
 public:
     struct Outcome {
         QUuid id;
-        std::variant<QList<PullRequest>, std::exception_ptr> result;
+        std::variant<FetchedReviews, std::exception_ptr> result;
     };
 
     void add(Outcome outcome) {
@@ -61,5 +65,31 @@ private:
 QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> client,
                                bool filterDrafts, QStringList labels, CancellationPtr cancellation,
                                std::shared_ptr<FetchCollector> collector);
+
+/// What one run's account fetches ended with.
+struct GatheredFetches {
+    QMap<QUuid, FetchedReviews> read;
+    QMap<QUuid, QString> errors;
+    /// The accounts whose error no longer holds: those read and those cancelled.
+    QSet<QUuid> cleared;
+    /// When each account read was received.
+    QMap<QUuid, QDateTime> readAt;
+};
+
+/// Where a run gets its tokens and clients from.
+struct FetchSources {
+    std::function<QCoro::Task<TokenLookups>(QStringList, CancellationPtr)> getTokens;
+    std::function<std::shared_ptr<GitServiceProtocol>(const ProviderAccount &, const QString &)>
+        makeService;
+    std::shared_ptr<Clock> clock;
+    /// False once the owner of the run is gone: then no fetch starts.
+    std::function<bool()> isWanted;
+};
+
+/// Reads the tokens of `accounts` in one keyring exchange, then fetches every account with a
+/// token side by side; an account without one ends with an error.
+QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, FetchSources sources,
+                                           bool filterDrafts, QStringList labels,
+                                           CancellationPtr cancellation);
 
 } // namespace quorril

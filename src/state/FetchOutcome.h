@@ -2,6 +2,7 @@
 
 #include "models/PullRequest.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct FetchFilters {
 struct AccountFetch {
     QUuid id;
     QList<PullRequest> pullRequests;
+    /// Reading stopped at the client's cap: requests beyond it were not seen.
+    bool truncated = false;
+    /// When the result was read; invalid for a kept result.
+    QDateTime readAt;
 
     bool operator==(const AccountFetch &) const = default;
 };

@@ -1,6 +1,19 @@
 #include "state/NewReviews.h"
 
+#include "models/IsoTimestamp.h"
+
 namespace quorril {
+
+namespace {
+/// Whether an id missing from `before` is new: a cut-off result may have left it out, so then
+/// only a pull request created after that read is.
+bool missingMeansNew(const SeenResult &before, const PullRequest &pr) {
+    if (!before.truncated)
+        return true;
+    const auto created = isoTimestampParser().date(pr.createdAt());
+    return created && before.readAt.isValid() && *created > before.readAt;
+}
+} // namespace
 
 NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &current, bool demo) {
     NewReviews decision;
@@ -19,15 +32,17 @@ NewReviews decideNewReviews(const SeenResults &previous, const FetchOutcome &cur
     }
     QList<AccountFetch> candidates;
     for (const AccountFetch &fetch : current.succeeded) {
-        SeenResult seen{current.filters, {}};
+        // The time matters only for a cut-off result; without it an unchanged result is equal.
+        SeenResult seen{
+            current.filters, {}, fetch.truncated, fetch.truncated ? fetch.readAt : QDateTime()};
         for (const PullRequest &pr : fetch.pullRequests)
             seen.ids.insert(pr.id());
         const auto before = previous.constFind(fetch.id);
         const bool baseline = before == previous.cend() || before->filters != current.filters;
         if (!baseline) {
-            AccountFetch fresh{fetch.id, {}};
+            AccountFetch fresh{fetch.id, {}, fetch.truncated, fetch.readAt};
             for (const PullRequest &pr : fetch.pullRequests) {
-                if (before->ids.contains(pr.id()))
+                if (before->ids.contains(pr.id()) || !missingMeansNew(*before, pr))
                     know(pr);
                 else
                     fresh.pullRequests.append(pr);

@@ -3,6 +3,7 @@
 #include "models/ProviderAccount.h"
 #include "state/FetchOutcome.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -10,11 +11,15 @@
 
 namespace quorril {
 
-/// What is kept of an account's last successful fetch: the pull-request ids and the filter
-/// values they were fetched with.
+/// What is kept of an account's last successful fetch: the pull-request ids, the filter
+/// values they were fetched with, and whether they were the whole queue.
 struct SeenResult {
     FetchFilters filters;
     QSet<QString> ids;
+    /// The read stopped at the client's cap, so an id missing from it may have been there.
+    bool truncated = false;
+    /// When a truncated result was read; invalid otherwise and where unknown.
+    QDateTime readAt;
 
     bool operator==(const SeenResult &) const = default;
 };
@@ -30,7 +35,8 @@ struct NewReviews {
     bool operator==(const NewReviews &) const = default;
 };
 
-/// Per account, the pull requests whose id was not in its previous successful result. An
+/// Per account, the pull requests whose id was not in its previous successful result, where
+/// that result was the whole queue or the pull request was created after it was read. An
 /// account seen for the first time, or last seen with other filter values, is a baseline; a
 /// failed account keeps its previous result; accounts absent from the outcome are forgotten.
 /// A pull request is announced once per web address, for the first account listing it, and not

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PullRequest.h"
+#include "services/RateBudget.h"
 #include "state/ListShaping.h"
 
 #include <QDateTime>
@@ -11,6 +12,25 @@
 #include <optional>
 
 namespace quorril {
+
+/// Something the status block says about one account beside its entries.
+struct AccountNotice {
+    enum class Kind {
+        /// Its queue was read only up to the client's cap.
+        truncated,
+        /// It waits for its request budget; its entries are those of its last read.
+        rateLimited,
+    };
+    Kind kind = Kind::truncated;
+    QString accountName;
+    /// With truncated: the entries read, and the server's count where it gave one.
+    qint64 shown = 0;
+    std::optional<qint64> total;
+    /// With rateLimited: when it is asked again.
+    QDateTime nextRefresh;
+
+    bool operator==(const AccountNotice &) const = default;
+};
 
 /// The published snapshot of a refresh; always replaced as a whole.
 struct RefreshState {
@@ -25,6 +45,8 @@ struct RefreshState {
     QMap<QString, QDateTime> notUpdatedSince;
     /// The enabled accounts with an error text, as "Name (Provider)" in list order.
     QStringList failedAccounts;
+    /// In account-list order.
+    QList<AccountNotice> accountNotices;
 
     bool operator==(const RefreshState &) const = default;
 };
@@ -35,6 +57,10 @@ struct AccountStatus {
     Kind kind = Kind::unknown;
     QDateTime lastFetch; ///< with success
     QString error;       ///< with error
+    /// Its last successful read stopped at the client's cap.
+    bool truncated = false;
+    /// The budget its server announced last, where one did.
+    std::optional<RateBudget> rateLimit;
 
     bool operator==(const AccountStatus &) const = default;
 };

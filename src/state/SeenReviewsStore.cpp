@@ -1,5 +1,6 @@
 #include "state/SeenReviewsStore.h"
 
+#include "models/IsoTimestamp.h"
 #include "platform/Log.h"
 
 #include <QDir>
@@ -47,6 +48,10 @@ QByteArray encode(const SeenResults &results) {
         entry[QStringLiteral("excludedLabels")] =
             QJsonArray::fromStringList(it->filters.excludedLabels);
         entry[QStringLiteral("ids")] = textArray(QStringList(it->ids.cbegin(), it->ids.cend()));
+        if (it->truncated)
+            entry[QStringLiteral("truncated")] = true;
+        if (it->readAt.isValid())
+            entry[QStringLiteral("readAt")] = isoTimestampParser().string(it->readAt);
         accounts[it.key().toString(QUuid::WithoutBraces)] = entry;
     }
     QJsonObject root;
@@ -74,7 +79,14 @@ std::optional<SeenResults> decode(const QByteArray &bytes) {
         const auto ids = texts(entry.value(QStringLiteral("ids")));
         if (id.isNull() || !it.value().isObject() || !drafts.isBool() || !labels || !ids)
             return std::nullopt;
-        results.insert(id, SeenResult{{drafts.toBool(), *labels}, {ids->cbegin(), ids->cend()}});
+        // Files of earlier versions have neither: their results read as whole queues.
+        const bool truncated = entry.value(QStringLiteral("truncated")).toBool(false);
+        const auto readAt =
+            isoTimestampParser().date(entry.value(QStringLiteral("readAt")).toString());
+        results.insert(id, SeenResult{{drafts.toBool(), *labels},
+                                      {ids->cbegin(), ids->cend()},
+                                      truncated,
+                                      readAt.value_or(QDateTime())});
     }
     return results;
 }

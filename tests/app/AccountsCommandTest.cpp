@@ -2,9 +2,12 @@
 #include "RunToEnd.h"
 #include "VirtualClock.h"
 #include "app/CommandLine.h"
+#include "state/RateBudgetStore.h"
 
 #include <QBuffer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +63,24 @@ private Q_SLOTS:
         QCOMPARE(run({u"accounts"_qs, u"--json"_qs}), kExitSuccess);
         QCOMPARE(decodeAccountList(m_out.toUtf8()), QList<ProviderAccount>({m_work, m_home}));
         QVERIFY(!m_out.contains(u"work-token"_qs));
+    }
+
+    void jsonCarriesTheBudgetsTheApplicationSaw() {
+        // As the running application leaves them after a refresh; a budget of an account that
+        // is gone is dropped.
+        const QDateTime reset(QDate(2026, 3, 4), QTime(14, 5), Qt::UTC);
+        QVERIFY(RateBudgetStore(RateBudgetStore::standardFilePath())
+                    .update({{m_work.id, RateBudget{4812, 5000, reset}},
+                             {QUuid::createUuid(), RateBudget{1, 2, {}}}},
+                            {m_work.id, m_home.id}));
+        QCOMPARE(run({u"accounts"_qs, u"--json"_qs}), kExitSuccess);
+        const QJsonArray records = QJsonDocument::fromJson(m_out.toUtf8()).array();
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0][u"rateLimit"_qs].toObject(),
+                 (QJsonObject{{u"remaining"_qs, 4812},
+                              {u"limit"_qs, 5000},
+                              {u"resetAt"_qs, u"2026-03-04T14:05:00Z"_qs}}));
+        QVERIFY(records[1][u"rateLimit"_qs].isNull());
     }
 
     void removeDeletesTheRecordAndItsToken() {

@@ -267,8 +267,8 @@ private Q_SLOTS:
         r = run({"status", "--json"});
         QCOMPARE(r.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
-        QCOMPARE(json.keys(),
-                 (QStringList{"count", "error", "pullRequests", "refreshing", "summary"}));
+        QCOMPARE(json.keys(), (QStringList{"accounts", "count", "error", "pullRequests",
+                                           "refreshing", "summary"}));
         QCOMPARE(json["count"].toInt(), 5);
         QCOMPARE(json["refreshing"].toBool(), false);
         QCOMPARE(json["summary"].toString(), kSummary);

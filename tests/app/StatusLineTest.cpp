@@ -19,8 +19,8 @@ QString titles(int count) {
 }
 
 StatusSnapshot running(uint count, bool refreshing, const QString &summary, const QString &error,
-                       const QString &pullRequests) {
-    return StatusSnapshot{true, count, refreshing, summary, error, pullRequests};
+                       const QString &pullRequests, const QString &accounts = u"[]"_qs) {
+    return StatusSnapshot{true, count, refreshing, summary, error, pullRequests, accounts};
 }
 
 /// The text that Pango draws for the markup, or none when it is not valid markup.
@@ -145,19 +145,20 @@ private Q_SLOTS:
 
     void plainAndJsonForms() {
         const StatusSnapshot failed =
-            running(1, false, "1 pull requests awaiting review", "Access denied.", titles(1));
+            running(1, false, "1 pull requests awaiting review", "Access denied.", titles(1),
+                    R"([{"name":"Work","truncated":true,"rateLimit":null}])");
         QCOMPARE(plainStatus(failed),
                  QStringLiteral("1 pull requests awaiting review\nAccess denied.\n"));
         QCOMPARE(
             jsonStatus(failed),
             QByteArray(
-                R"({"count":1,"error":"Access denied.","pullRequests":[{"id":"1","title":"PR 1"}],"refreshing":false,"summary":"1 pull requests awaiting review"})"
+                R"({"accounts":[{"name":"Work","rateLimit":null,"truncated":true}],"count":1,"error":"Access denied.","pullRequests":[{"id":"1","title":"PR 1"}],"refreshing":false,"summary":"1 pull requests awaiting review"})"
                 "\n"));
         QCOMPARE(plainStatus(StatusSnapshot{}), QStringLiteral("Quorril is not running\n"));
         QCOMPARE(
             jsonStatus(StatusSnapshot{}),
             QByteArray(
-                R"({"count":0,"error":null,"pullRequests":[],"refreshing":false,"summary":"Quorril is not running"})"
+                R"({"accounts":[],"count":0,"error":null,"pullRequests":[],"refreshing":false,"summary":"Quorril is not running"})"
                 "\n"));
     }
 

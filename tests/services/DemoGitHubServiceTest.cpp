@@ -54,7 +54,8 @@ private Q_SLOTS:
         QVERIFY(outcome.value());
         const QList<PullRequest> kept = DemoGitHubService::samples(clock->now());
         QCOMPARE(*outcome.value(),
-                 (FetchedReviews{{kept[0], kept[1], kept[3], kept[4]}, false, std::nullopt, 1}));
+                 (FetchedReviews{
+                     {kept[0], kept[1], kept[3], kept[4]}, false, std::nullopt, 1, std::nullopt}));
     }
 
     void samplesAreReturnedAfterHalfASecond() {

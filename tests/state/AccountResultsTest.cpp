@@ -189,8 +189,8 @@ private Q_SLOTS:
 
     void aRunReplacesTheResultsOfTheAccountsItFetched() {
         const KeptResults before = parseKept(QStringLiteral("A:x@1 B:y@2 C:z@3"));
-        const QList<AccountFetch> fetched{{account("B").id, {pr("w", "B")}},
-                                          {account("D").id, {pr("v", "D")}}};
+        const QList<AccountFetch> fetched{{account("B").id, {pr("w", "B")}, false, {}},
+                                          {account("D").id, {pr("v", "D")}, false, {}}};
         const QMap<QUuid, QDateTime> times{{account("B").id, kBase.addSecs(600)},
                                            {account("D").id, kBase.addSecs(660)}};
         const KeptResults after =

@@ -231,7 +231,7 @@ private Q_SLOTS:
 
     void startingInDemoModeForgetsWhatWasSeen() {
         const QUuid work = addAccount(QStringLiteral("Work"));
-        SeenReviewsStore(storePath()).save({{work, SeenResult{{}, {"PR_1"}}}});
+        SeenReviewsStore(storePath()).save({{work, SeenResult{{}, {"PR_1"}, false, {}}}});
         m_prefs->setDemoMode(true);
         makeState();
         auto tracker = makeTracker();

@@ -15,9 +15,18 @@ QString letterOf(const QUuid &id) {
     return id.toString(QUuid::WithoutBraces).right(1).toUpper();
 }
 
-/// "p1" without a web address, "p1=x" at the address .../x.
-PullRequest pr(const QString &text) {
+/// Step N of a run is read at N:30.
+QDateTime readTime(int step) {
+    return QDateTime(QDate(2026, 3, 1), QTime(step, 30), Qt::UTC);
+}
+
+/// "p1" without a web address, "p1=x" at the address .../x, "p1@2" created at 2:00.
+PullRequest pr(const QString &word) {
     PullRequest::Fields fields;
+    const QString text = word.section(u'@', 0, 0);
+    if (word.contains(u'@'))
+        fields.createdAt =
+            QStringLiteral("2026-03-01T%1:00:00Z").arg(word.section(u'@', 1), 2, QLatin1Char('0'));
     fields.id = text.section(u'=', 0, 0);
     fields.title = fields.id;
     if (text.contains(u'='))
@@ -32,15 +41,15 @@ QList<PullRequest> prList(const QString &text) {
     return list;
 }
 
-/// One refresh written as words: "A:p1,p2" account A fetched p1 and p2, "B!" account B failed,
-/// "B!p5" B failed and still lists p5, "drafts" drafts hidden, "labels=x,y" labels excluded,
-/// "demo" demo mode on.
+/// One refresh written as words: "A:p1,p2" account A fetched p1 and p2, "A~:p1" A's read was
+/// cut off at its cap, "B!" account B failed, "B!p5" B failed and still lists p5, "drafts"
+/// drafts hidden, "labels=x,y" labels excluded, "demo" demo mode on.
 struct Step {
     FetchOutcome outcome;
     bool demo = false;
 };
 
-Step parseStep(const QString &text) {
+Step parseStep(const QString &text, int index = 0) {
     Step step;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
         if (word == QLatin1String("demo"))
@@ -50,14 +59,17 @@ Step parseStep(const QString &text) {
         else if (word.startsWith(QLatin1String("labels=")))
             step.outcome.filters.excludedLabels = word.mid(7).split(u',');
         else if (word.contains(u'!')) {
-            const AccountFetch kept{account(word.section(u'!', 0, 0)),
-                                    prList(word.section(u'!', 1))};
+            const AccountFetch kept{
+                account(word.section(u'!', 0, 0)), prList(word.section(u'!', 1)), false, {}};
             step.outcome.failed.insert(kept.id);
             if (!kept.pullRequests.isEmpty())
                 step.outcome.kept << kept;
         } else {
-            step.outcome.succeeded
-                << AccountFetch{account(word.section(u':', 0, 0)), prList(word.section(u':', 1))};
+            QString name = word.section(u':', 0, 0);
+            const bool truncated = name.endsWith(u'~');
+            name.remove(u'~');
+            step.outcome.succeeded << AccountFetch{account(name), prList(word.section(u':', 1)),
+                                                   truncated, readTime(index)};
         }
     }
     return step;
@@ -141,6 +153,15 @@ private Q_SLOTS:
             << QStringList{"A:p1=x B:", "A:p1=x B:p1=x"} << QStringList{"", ""} << "A:p1 B:p1";
         QTest::newRow("nor while that account fails and still lists it")
             << QStringList{"A:p1=x B:", "A!p1=x B:p1=x"} << QStringList{"", ""} << "A:p1 B:p1";
+        QTest::newRow("after a cut-off result a missing id is new only if created since that read")
+            << QStringList{"A~:p1", "A:p1,p2@0,p3@1"} << QStringList{"", "A:p3"} << "A:p1,p2,p3";
+        QTest::newRow("after a whole result a missing id is new whatever its age")
+            << QStringList{"A:p1", "A~:p1,p2@0"} << QStringList{"", "A:p2"} << "A:p1,p2";
+        QTest::newRow("a missing id without a creation time is not new after a cut-off result")
+            << QStringList{"A~:p1", "A:p1,p2"} << QStringList{"", ""} << "A:p1,p2";
+        QTest::newRow("a failed refresh leaves the cut-off result the next one is judged by")
+            << QStringList{"A~:p1", "A!", "A:p1,p2@0,p3@2"} << QStringList{"", "", "A:p3"}
+            << "A:p1,p2,p3";
         QTest::newRow("an address listed twice by one account is announced once")
             << QStringList{"A:", "A:p1=x,p2=x"} << QStringList{"", "A:p1"} << "A:p1,p2";
     }
@@ -151,8 +172,8 @@ private Q_SLOTS:
 
         SeenResults seen;
         QStringList got;
-        for (const QString &text : steps) {
-            const Step step = parseStep(text);
+        for (int i = 0; i < steps.size(); ++i) {
+            const Step step = parseStep(steps[i], i);
             const NewReviews decision = decideNewReviews(seen, step.outcome, step.demo);
             got << newText(decision);
             seen = decision.remembered;
@@ -163,7 +184,8 @@ private Q_SLOTS:
 
     void rememberedResultsCarryTheirFilters() {
         const Step step = parseStep(QStringLiteral("drafts labels=bug A:p1 B!"));
-        const SeenResults previous{{account("B"), SeenResult{{false, {}}, {QStringLiteral("p5")}}}};
+        const SeenResults previous{
+            {account("B"), SeenResult{{false, {}}, {QStringLiteral("p5")}, false, {}}}};
         const SeenResults seen = decideNewReviews(previous, step.outcome, false).remembered;
         QCOMPARE(seen.value(account("A")).filters, (FetchFilters{true, {"bug"}}));
         QCOMPARE(seen.value(account("B")), previous.value(account("B")));
@@ -211,8 +233,8 @@ private Q_SLOTS:
             after[1].baseURL = QStringLiteral("https://forge.example.net/api/v1");
         else if (change == QLatin1String("enable"))
             before[1].isEnabled = false;
-        const SeenResults seen{{account("A"), SeenResult{{}, {"p1"}}},
-                               {account("B"), SeenResult{{}, {"p5"}}}};
+        const SeenResults seen{{account("A"), SeenResult{{}, {"p1"}, false, {}}},
+                               {account("B"), SeenResult{{}, {"p5"}, false, {}}}};
         QCOMPARE(seenText(forgetChangedAccounts(seen, before, after)), remembered);
     }
 };

@@ -53,8 +53,13 @@ private Q_SLOTS:
         // Labels out of order: they must come back as given, not sorted.
         const SeenResults results{
             {QUuid::createUuid(),
-             SeenResult{{true, {"wontfix", "bug", "needs-design"}}, {"PR_1", "PR_2"}}},
-            {QUuid::createUuid(), SeenResult{{false, {}}, {}}},
+             SeenResult{{true, {"wontfix", "bug", "needs-design"}}, {"PR_1", "PR_2"}, false, {}}},
+            {QUuid::createUuid(), SeenResult{{false, {}}, {}, false, {}}},
+            // A cut-off result keeps the time it was read, which later decisions look back to.
+            {QUuid::createUuid(), SeenResult{{false, {}},
+                                             {"PR_3"},
+                                             true,
+                                             QDateTime(QDate(2026, 3, 1), QTime(10, 30), Qt::UTC)}},
         };
         ScopedLogCapture log;
         QVERIFY(SeenReviewsStore(path()).save(results));

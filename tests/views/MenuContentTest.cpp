@@ -160,6 +160,16 @@ private Q_SLOTS:
                            "[d] Not updated: Work (GitHub), Home (GitLab), Forge (Gitea)",
                            "[e] Retry", "---"} +
                    kCommands;
+        RefreshState cut;
+        cut.accountNotices = {{AccountNotice::Kind::truncated, "Work", 100, 612, {}},
+                              {AccountNotice::Kind::truncated, "Home", 50, std::nullopt, {}}};
+        QTest::newRow("accounts cut off at their cap say so under the count, each by name")
+            << MenuContentInputs{cut, true, {}, true}
+            << QStringList{"[d] 0 PRs awaiting review",
+                           "[d] Showing the first 100 of 612 review requests for Work",
+                           "[d] Showing the first 50 review requests for Home", "---",
+                           "[d] All caught up!"} +
+                   kCommands;
         QTest::newRow("offline") << MenuContentInputs{empty, true, {}, false}
                                  << QStringList{"[d] No Connection",
                                                 "[d] Check your internet connection and try again",

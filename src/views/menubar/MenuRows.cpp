@@ -1,5 +1,6 @@
 #include "views/menubar/MenuRows.h"
 
+#include "views/QueueTexts.h"
 #include "views/menubar/ErrorMessages.h"
 #include "views/menubar/ListArea.h"
 #include "views/menubar/MenuTextLines.h"
@@ -37,6 +38,16 @@ std::optional<QString> shownError(const MenuContentInputs &in) {
     return in.refreshState.lastError ? in.refreshState.lastError : in.accountErrorSummary;
 }
 
+/// Accounts read only in part, or waiting for their request budget.
+void addAccountNotices(QList<MenuRow> &rows, const MenuContentInputs &in) {
+    const QList<AccountNotice> &notices = in.refreshState.accountNotices;
+    const bool severalCut = std::count_if(notices.cbegin(), notices.cend(), [](const auto &n) {
+                                return n.kind == AccountNotice::Kind::truncated;
+                            }) > 1;
+    for (const AccountNotice &notice : notices)
+        addTextLines(rows, accountNoticeText(notice, severalCut));
+}
+
 StatusBlock statusBlock(const MenuContentInputs &in) {
     const RefreshState &state = in.refreshState;
     return chooseStatusBlock(StatusBlockInputs{state.isRefreshing, !in.isConnected,
@@ -68,6 +79,7 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
         if (!in.refreshState.lastError && !in.refreshState.failedAccounts.isEmpty())
             addTextLines(rows, QStringLiteral("Not updated: ") +
                                    in.refreshState.failedAccounts.join(QStringLiteral(", ")));
+        addAccountNotices(rows, in);
         if (isTokenError(error))
             rows << button(QStringLiteral("Update Token"), MenuCommand::configureToken);
         rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
@@ -81,6 +93,7 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
         break;
     case StatusBlock::count:
         rows << text(awaitingReviewText(in.refreshState.prs.size()), {}, MenuRow::Emphasis::title);
+        addAccountNotices(rows, in);
         break;
     case StatusBlock::nothing:
         break;

@@ -1,5 +1,7 @@
 #include "views/settings/AccountRowText.h"
 
+#include "views/QueueTexts.h"
+
 namespace quorril {
 
 bool showsBaseUrl(const ProviderAccount &account) {
@@ -9,13 +11,16 @@ bool showsBaseUrl(const ProviderAccount &account) {
 }
 
 AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
-                                    const QDateTime &now) {
+                                    const QDateTime &now, const QLocale &locale) {
     if (!isEnabled)
         return {};
     switch (status.kind) {
-    case AccountStatus::Kind::success:
-        return {AccountStatusLine::Kind::lastFetch,
-                QStringLiteral("Last: ") + relativeTimeText(status.lastFetch, now)};
+    case AccountStatus::Kind::success: {
+        QString text = QStringLiteral("Last: ") + relativeTimeText(status.lastFetch, now);
+        if (status.rateLimit)
+            text += QStringLiteral(" · ") + rateBudgetText(*status.rateLimit, locale);
+        return {AccountStatusLine::Kind::lastFetch, text};
+    }
     case AccountStatus::Kind::error:
         return {AccountStatusLine::Kind::error, status.error};
     case AccountStatus::Kind::loading:

@@ -4,6 +4,7 @@
 #include "state/RefreshState.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace quorril {
@@ -21,9 +22,10 @@ struct AccountStatusLine {
     bool operator==(const AccountStatusLine &) const = default;
 };
 
-/// Disabled accounts have no status; an enabled one shows its last fetch, error or progress.
+/// Disabled accounts have no status; an enabled one shows its last fetch, error or progress,
+/// and after a fetch the request budget its server announced.
 AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
-                                    const QDateTime &now);
+                                    const QDateTime &now, const QLocale &locale = QLocale());
 
 /// "just now", "1 minute ago", "3 hours ago", "2 days ago"; a time ahead of now reads "just now".
 QString relativeTimeText(const QDateTime &then, const QDateTime &now);

@@ -127,7 +127,10 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
 void AccountRowView::showStatus(const AccountStatusLine &line) {
     using Kind = AccountStatusLine::Kind;
     m_statusText->setText(line.text);
-    m_statusText->setToolTip(line.kind == Kind::error ? plainToolTip(line.text) : QString());
+    // Elided in a narrow row; the tip shows all of it.
+    m_statusText->setToolTip(line.kind == Kind::error || line.kind == Kind::lastFetch
+                                 ? plainToolTip(line.text)
+                                 : QString());
     m_statusText->setVisible(line.kind != Kind::none);
     m_statusProgress->setVisible(line.kind == Kind::fetching);
     switch (line.kind) {

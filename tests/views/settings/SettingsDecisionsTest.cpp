@@ -72,21 +72,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("lineKind");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("requestsLeft");
         using K = AccountStatus::Kind;
         using L = AccountStatusLine::Kind;
         QTest::newRow("success five minutes ago")
             << true << int(K::success) << kNow.addSecs(-300) << QString() << int(L::lastFetch)
-            << "Last: 5 minutes ago";
+            << "Last: 5 minutes ago" << qint64(-1);
+        QTest::newRow("after a fetch, the request budget its server announced")
+            << true << int(K::success) << kNow.addSecs(-300) << QString() << int(L::lastFetch)
+            << QString::fromUtf8("Last: 5 minutes ago \u00B7 API requests left: 4,812 of 5,000")
+            << qint64(4812);
         QTest::newRow("error shows its message")
             << true << int(K::error) << QDateTime() << "Bad credentials" << int(L::error)
-            << "Bad credentials";
+            << "Bad credentials" << qint64(-1);
         QTest::newRow("loading") << true << int(K::loading) << QDateTime() << QString()
-                                 << int(L::fetching) << "Fetching...";
+                                 << int(L::fetching) << "Fetching..." << qint64(-1);
         QTest::newRow("unknown shows nothing")
-            << true << int(K::unknown) << QDateTime() << QString() << int(L::none) << QString();
+            << true << int(K::unknown) << QDateTime() << QString() << int(L::none) << QString()
+            << qint64(-1);
         QTest::newRow("a disabled account shows nothing, even with an error")
             << false << int(K::error) << QDateTime() << "Bad credentials" << int(L::none)
-            << QString();
+            << QString() << qint64(-1);
     }
     void statusLine() {
         QFETCH(bool, enabled);
@@ -95,8 +101,12 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QFETCH(int, lineKind);
         QFETCH(QString, text);
-        const AccountStatus status{AccountStatus::Kind(kind), lastFetch, error};
-        QCOMPARE(accountStatusLine(enabled, status, kNow),
+        QFETCH(qint64, requestsLeft);
+        AccountStatus status{AccountStatus::Kind(kind), lastFetch, error, false, std::nullopt};
+        if (requestsLeft >= 0)
+            status.rateLimit = RateBudget{requestsLeft, 5000, QDateTime()};
+        QCOMPARE(accountStatusLine(enabled, status, kNow,
+                                   QLocale(QLocale::English, QLocale::UnitedStates)),
                  (AccountStatusLine{AccountStatusLine::Kind(lineKind), text}));
     }
 

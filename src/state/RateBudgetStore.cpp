@@ -1,0 +1,102 @@
+#include "state/RateBudgetStore.h"
+
+#include "models/IsoTimestamp.h"
+#include "platform/Log.h"
+#include "state/AppState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace quorril {
+
+namespace {
+
+QByteArray encode(const RateBudgets &budgets) {
+    QJsonObject accounts;
+    for (auto it = budgets.cbegin(); it != budgets.cend(); ++it) {
+        accounts[it.key().toString(QUuid::WithoutBraces)] = QJsonObject{
+            {QStringLiteral("remaining"), it->remaining},
+            {QStringLiteral("limit"), it->limit},
+            {QStringLiteral("resetAt"), it->resetAt.isValid()
+                                            ? QJsonValue(isoTimestampParser().string(it->resetAt))
+                                            : QJsonValue(QJsonValue::Null)},
+        };
+    }
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("accounts"), accounts}})
+        .toJson(QJsonDocument::Indented);
+}
+
+RateBudgets decode(const QByteArray &bytes) {
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    if (root.value(QStringLiteral("version")).toInt() != 1)
+        return {};
+    RateBudgets budgets;
+    const QJsonObject accounts = root.value(QStringLiteral("accounts")).toObject();
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
+        const QUuid id(it.key());
+        const QJsonObject entry = it.value().toObject();
+        const QJsonValue remaining = entry.value(QStringLiteral("remaining"));
+        const QJsonValue limit = entry.value(QStringLiteral("limit"));
+        if (id.isNull() || !remaining.isDouble() || !limit.isDouble())
+            continue;
+        const auto reset =
+            isoTimestampParser().date(entry.value(QStringLiteral("resetAt")).toString());
+        budgets.insert(
+            id, RateBudget{remaining.toInteger(), limit.toInteger(), reset.value_or(QDateTime())});
+    }
+    return budgets;
+}
+
+} // namespace
+
+RateBudgetStore::RateBudgetStore(QString filePath)
+    : m_filePath(std::move(filePath)) {}
+
+QString RateBudgetStore::standardFilePath() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/quorril/rate-limits.json");
+}
+
+RateBudgets RateBudgetStore::load() const {
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decode(file.readAll());
+}
+
+bool RateBudgetStore::update(const RateBudgets &budgets, const QSet<QUuid> &accountIds) const {
+    const RateBudgets stored = load();
+    RateBudgets next;
+    for (const QUuid &id : accountIds) {
+        if (budgets.contains(id))
+            next.insert(id, budgets.value(id));
+        else if (stored.contains(id))
+            next.insert(id, stored.value(id));
+    }
+    if (next == stored && QFileInfo::exists(m_filePath))
+        return true;
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(next)) < 0 || !file.commit()) {
+        Log::category(u"error").error("Could not save rate limits to %s: %s", m_filePath,
+                                      file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool storeRateBudgets(const RateBudgetStore &store, const AppState &state) {
+    QSet<QUuid> ids;
+    for (const ProviderAccount &account : state.accounts())
+        ids.insert(account.id);
+    return store.update(state.rateBudgets(), ids);
+}
+
+} // namespace quorril

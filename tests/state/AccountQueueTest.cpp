@@ -1,0 +1,261 @@
+#include "CaptureLogSink.h"
+#include "LoopbackHttpServer.h"
+#include "RunToEnd.h"
+#include "TokenSources.h"
+#include "VirtualClock.h"
+#include "platform/HttpTransport.h"
+#include "services/GitHubService.h"
+#include "services/GitLabService.h"
+#include "state/AppState.h"
+#include "views/QueueTexts.h"
+
+#include "../services/PagedReviewServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace quorril;
+using namespace quorril::test;
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+QJsonObject gitHubNode(int number) {
+    return QJsonObject{
+        {"id", QStringLiteral("PR_%1").arg(number)},
+        {"number", number},
+        {"title", QStringLiteral("Change %1").arg(number)},
+        {"url", QStringLiteral("https://github.com/org/repo/pull/%1").arg(number)},
+        {"state", "OPEN"},
+        {"isDraft", false},
+        {"createdAt", "2026-03-01T10:00:00Z"},
+        {"updatedAt", "2026-03-01T10:00:00Z"},
+        {"author", QJsonObject{{"login", "octocat"}}},
+    };
+}
+
+/// Two pages of GitHub search, each answer announcing `remaining` of 5,000 requests left until
+/// `reset`.
+void serveTwoGitHubPages(LoopbackHttpServer &server, const int &remaining, const QDateTime &reset) {
+    server.setResponder([&remaining, reset](const RecordedRequest &request) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const bool first = body.value("variables").toObject().value("cursor").isNull();
+        const QJsonObject search{
+            {"issueCount", 2},
+            {"pageInfo", QJsonObject{{"hasNextPage", first}, {"endCursor", "c1"}}},
+            {"nodes", QJsonArray{gitHubNode(first ? 1 : 2)}},
+        };
+        return ScriptedResponse::json(
+            200,
+            QJsonDocument(QJsonObject{{"data", QJsonObject{{"search", search}}}})
+                .toJson(QJsonDocument::Compact),
+            {{"x-ratelimit-limit", "5000"},
+             {"x-ratelimit-remaining", QByteArray::number(remaining)},
+             {"x-ratelimit-reset", QByteArray::number(reset.toSecsSinceEpoch())},
+             {"x-ratelimit-used", "4"}});
+    });
+}
+
+QJsonArray gitLabElements(int from, int count) {
+    QJsonArray array;
+    for (int n = from; n < from + count; ++n) {
+        array.append(QJsonObject{
+            {"iid", n},
+            {"project_id", 7},
+            {"title", QStringLiteral("Change %1").arg(n)},
+            {"web_url",
+             QStringLiteral("https://gitlab.example.org/g/p/-/merge_requests/%1").arg(n)},
+            {"state", "opened"},
+            {"created_at", "2026-03-01T10:00:00Z"},
+            {"updated_at", "2026-03-01T10:00:00Z"},
+            {"author", QJsonObject{{"username", "jdoe"}}},
+        });
+    }
+    return array;
+}
+
+} // namespace
+
+class AccountQueueTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<VirtualClock> m_clock;
+    std::shared_ptr<HttpTransport> m_transport = std::make_shared<NetworkTransport>();
+    QList<ProviderAccount> m_accounts;
+    /// By account: the address its client talks to.
+    QMap<QUuid, QString> m_roots;
+
+    ProviderAccount addAccount(GitProvider provider, const QString &name, const QString &root) {
+        const ProviderAccount account{QUuid::createUuid(), provider, name, root, true};
+        m_accounts.append(account);
+        m_roots.insert(account.id, root);
+        return account;
+    }
+
+    std::unique_ptr<AppState> makeState() {
+        AppStateDependencies deps{
+            std::make_shared<Preferences>(m_dir.filePath(QStringLiteral("q.conf"))),
+            m_clock,
+            [this] { return m_accounts; },
+            sameTokenForEveryKey(QStringLiteral("secret-token")),
+            [this](const ProviderAccount &account,
+                   const QString &token) -> std::shared_ptr<GitServiceProtocol> {
+                const QString root = m_roots.value(account.id);
+                if (account.provider == GitProvider::github)
+                    return std::make_shared<GitHubService>(token, root, m_transport, m_clock);
+                return std::make_shared<GitLabService>(root, token, m_transport, m_clock);
+            },
+            [] { return true; },
+        };
+        return std::make_unique<AppState>(deps, nullptr, nullptr, /*startRefreshTimer=*/false);
+    }
+
+    /// Runs a refresh to its end, moving virtual time past the clients' back-offs (sleeps that
+    /// began before it are not theirs).
+    void refresh(AppState &state) {
+        const int before = m_clock->pendingSleeps();
+        QCoro::Task<void> task = state.refresh();
+        while (!task.isReady()) {
+            const bool moved = QTest::qWaitFor(
+                [&] { return task.isReady() || m_clock->pendingSleeps() > before; }, 20000);
+            QVERIFY(moved);
+            if (!task.isReady())
+                m_clock->advance(60.0);
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_clock = std::make_shared<VirtualClock>();
+        m_accounts.clear();
+        m_roots.clear();
+    }
+
+    void anAccountCutAtItsCapIsMarkedAndNoticed() {
+        LoopbackHttpServer big;
+        LoopbackHttpServer small;
+        servePagedReviews(big, GitProvider::github, {1234, 0, 0});
+        servePagedReviews(small, GitProvider::gitlab, {3, 0, 0});
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", big.url());
+        const ProviderAccount home = addAccount(GitProvider::gitlab, "Home", small.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+
+        QCOMPARE(state->refreshState().prs.size(), 1003);
+        QVERIFY(state->accountStatus(work.id).truncated);
+        QVERIFY(!state->accountStatus(home.id).truncated);
+        const QList<AccountNotice> notices = state->refreshState().accountNotices;
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(accountNoticeText(notices.first(), false, kEnglish),
+                 QStringLiteral("Showing the first 1,000 of 1,234 review requests"));
+        QCOMPARE(accountNoticeText(notices.first(), true, kEnglish),
+                 QStringLiteral("Showing the first 1,000 of 1,234 review requests for Work"));
+    }
+
+    void aBudgetBelowARefreshSkipsTheAccountUntilItsReset() {
+        const QDateTime reset = m_clock->now().addSecs(900);
+        int remaining = 1;
+        LoopbackHttpServer spent;
+        serveTwoGitHubPages(spent, remaining, reset);
+        LoopbackHttpServer other;
+        servePagedReviews(other, GitProvider::gitlab, {2, 0, 0});
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", spent.url());
+        addAccount(GitProvider::gitlab, "Home", other.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+
+        refresh(*state);
+        QCOMPARE(spent.requests().size(), 2);
+        const AccountStatus status = state->accountStatus(work.id);
+        QCOMPARE(status.rateLimit, (RateBudget{1, 5000, reset}));
+        const QString resetText =
+            kEnglish.toString(reset.toLocalTime().time(), QLocale::ShortFormat);
+        QCOMPARE(rateBudgetText(*status.rateLimit, kEnglish),
+                 QStringLiteral("API requests left: 1 of 5,000 (resets %1)").arg(resetText));
+        QCOMPARE(state->refreshState().accountNotices,
+                 (QList<AccountNotice>{
+                     {AccountNotice::Kind::rateLimited, "Work", 0, std::nullopt, reset}}));
+
+        // Two pages do not fit in one request: the account is left alone, its entries stay.
+        m_clock->advance(300);
+        refresh(*state);
+        QCOMPARE(spent.requests().size(), 2);
+        // The other account is asked as usual: its user and its one page, twice.
+        QCOMPARE(other.requests().size(), 4);
+        const RefreshState &stale = state->refreshState();
+        QCOMPARE(stale.prs.size(), 4);
+        QVERIFY(stale.notUpdatedSince.contains("https://github.com/org/repo/pull/1"));
+        QVERIFY(stale.accountErrors.isEmpty());
+        QCOMPARE(accountNoticeText(stale.accountNotices.first(), false, kEnglish),
+                 QStringLiteral("Rate limit reached for Work; next refresh at %1").arg(resetText));
+
+        // At the reset the account is asked again without waiting for the next refresh.
+        remaining = 4990;
+        m_clock->advance(600);
+        QTRY_COMPARE(spent.requests().size(), 4);
+        QTRY_VERIFY(!state->hasActiveRefreshTask());
+        QVERIFY(state->refreshState().accountNotices.isEmpty());
+        QVERIFY(state->refreshState().notUpdatedSince.isEmpty());
+        QCOMPARE(state->accountStatus(work.id).rateLimit->remaining, 4990);
+    }
+
+    void aBadPageFailsTheAccountAndKeepsItsEntries_data() {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("a page that is not JSON") << 0;
+        QTest::newRow("a page whose JSON is cut short") << 1;
+        QTest::newRow("a connection that closes in the middle of a page") << 2;
+    }
+    void aBadPageFailsTheAccountAndKeepsItsEntries() {
+        QFETCH(int, ending);
+        LoopbackHttpServer server;
+        bool broken = false;
+        server.setResponder([&](const RecordedRequest &request) {
+            const QUrl url = QUrl(server.url()).resolved(QUrl::fromEncoded(request.target));
+            if (url.path().endsWith(QStringLiteral("/user")))
+                return ScriptedResponse::json(200, R"({"id":42,"username":"me"})");
+            const int page = QUrlQuery(url).queryItemValue("page").toInt();
+            if (page == 1) {
+                return ScriptedResponse::json(
+                    200, QJsonDocument(gitLabElements(1, 100)).toJson(QJsonDocument::Compact),
+                    {{"X-Next-Page", "2"}, {"X-Total", "120"}});
+            }
+            const QByteArray good =
+                QJsonDocument(gitLabElements(101, 20)).toJson(QJsonDocument::Compact);
+            if (!broken)
+                return ScriptedResponse::json(200, good, {{"X-Next-Page", ""}});
+            if (ending == 0)
+                return ScriptedResponse::json(200, "<html><body>Bad gateway</body></html>");
+            if (ending == 1)
+                return ScriptedResponse::json(200, good.left(good.size() / 2));
+            ScriptedResponse cut = ScriptedResponse::json(200, good);
+            cut.ending = ScriptedResponse::Ending::closeMidBody;
+            return cut;
+        });
+        const ProviderAccount work =
+            addAccount(GitProvider::gitlab, "Work", server.url(QStringLiteral("/api/v4")));
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+        QCOMPARE(state->refreshState().prs.size(), 120);
+        const QList<PullRequest> before = state->refreshState().prs;
+
+        broken = true;
+        m_clock->advance(300);
+        refresh(*state);
+        const RefreshState &after = state->refreshState();
+        QCOMPARE(state->accountStatus(work.id).kind, AccountStatus::Kind::error);
+        QCOMPARE(after.prs, before);
+        QCOMPARE(after.notUpdatedSince.size(), 120);
+        QCOMPARE(after.failedAccounts, QStringList{accountLabel(work)});
+    }
+};
+
+QTEST_GUILESS_MAIN(AccountQueueTest)
+#include "AccountQueueTest.moc"
