@@ -83,8 +83,9 @@ for key in $offered; do
 done
 [ "$(complete_line quorril config trayIconStyle '' | sort)" = "$(printf 'auto\ndark\nlight')" ] ||
   fail "'config trayIconStyle ' does not offer auto, light and dark"
-[ "$(complete_line quorril accounts add --name x --provider '' | sort)" = "$(printf 'gitea\ngithub\ngitlab')" ] ||
-  fail "'--provider ' does not offer github, gitlab and gitea"
+[ "$(complete_line quorril accounts add --name x --provider '' | sort)" = \
+  "$(printf 'gitea\ngithub\ngithub-enterprise\ngitlab')" ] ||
+  fail "'--provider ' does not offer github, github-enterprise, gitlab and gitea"
 expected=$(printf '%s\n' '0F6B4E1C-2D9A-4C61-9A9E-3A1B2C3D4E5F' 'My "Work" account')
 [ "$(complete_line quorril accounts disable '' | sort)" = "$expected" ] ||
   fail "'accounts disable ' does not offer the account's id and name"
