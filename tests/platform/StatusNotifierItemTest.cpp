@@ -39,9 +39,11 @@ private Q_SLOTS:
         };
         QDBusPendingCall token = call(QStringLiteral("ProvideXdgActivationToken"),
                                       {QStringLiteral("token-from-the-host")});
-        QDBusPendingCall activation = call(method, {0, 0});
-        QTRY_VERIFY(token.isFinished() && activation.isFinished());
+        // Hosts wait for the token's reply before they activate.
+        QTRY_VERIFY(token.isFinished());
         QVERIFY(!token.isError());
+        QDBusPendingCall activation = call(method, {0, 0});
+        QTRY_VERIFY(activation.isFinished());
         QCOMPARE(tokensAtActivation, QStringList{QStringLiteral("token-from-the-host")});
         QDBusConnection::disconnectFromBus(QStringLiteral("host"));
     }
