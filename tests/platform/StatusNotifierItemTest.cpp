@@ -39,7 +39,7 @@ private Q_SLOTS:
         };
         QDBusPendingCall token = call(QStringLiteral("ProvideXdgActivationToken"),
                                       {QStringLiteral("token-from-the-host")});
-        // Hosts wait for the token's reply before they activate.
+        // What matters is the token being in place when the activation comes.
         QTRY_VERIFY(token.isFinished());
         QVERIFY(!token.isError());
         QDBusPendingCall activation = call(method, {0, 0});
