@@ -2,14 +2,13 @@
 
 #include "models/IsoTimestamp.h"
 #include "platform/Log.h"
+#include "platform/StateFiles.h"
 #include "state/AppState.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace quorril {
 
@@ -58,10 +57,7 @@ RateBudgetStore::RateBudgetStore(QString filePath)
     : m_filePath(std::move(filePath)) {}
 
 QString RateBudgetStore::standardFilePath() {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/quorril/rate-limits.json");
+    return stateFilePath(QStringLiteral("rate-limits.json"));
 }
 
 RateBudgets RateBudgetStore::load() const {
@@ -82,11 +78,8 @@ bool RateBudgetStore::update(const RateBudgets &budgets, const QSet<QUuid> &acco
     }
     if (next == stored && QFileInfo::exists(m_filePath))
         return true;
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(next)) < 0 || !file.commit()) {
-        Log::category(u"error").error("Could not save rate limits to %s: %s", m_filePath,
-                                      file.errorString());
+    if (const auto failure = replaceFile(m_filePath, encode(next))) {
+        Log::category(u"error").error("Could not save rate limits to %s: %s", m_filePath, *failure);
         return false;
     }
     return true;

@@ -2,14 +2,12 @@
 
 #include "models/IsoTimestamp.h"
 #include "platform/Log.h"
+#include "platform/StateFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -97,11 +95,7 @@ SeenReviewsStore::SeenReviewsStore(QString filePath)
     : m_filePath(std::move(filePath)) {}
 
 QString SeenReviewsStore::standardFilePath() {
-    // Qt 6.4 has no GenericStateLocation.
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/quorril/seen-review-requests.json");
+    return stateFilePath(QStringLiteral("seen-review-requests.json"));
 }
 
 std::optional<SeenResults> SeenReviewsStore::load() const {
@@ -118,11 +112,9 @@ std::optional<SeenResults> SeenReviewsStore::load() const {
 }
 
 bool SeenReviewsStore::save(const SeenResults &results) const {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(results)) < 0 || !file.commit()) {
+    if (const auto failure = replaceFile(m_filePath, encode(results))) {
         errorLog().error("Could not save remembered review requests to %s: %s", m_filePath,
-                         file.errorString());
+                         *failure);
         return false;
     }
     return true;

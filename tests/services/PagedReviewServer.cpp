@@ -13,6 +13,7 @@ namespace quorril::test {
 
 namespace {
 const QString kTime = QStringLiteral("2026-03-01T10:00:00Z");
+} // namespace
 
 QJsonObject gitHubNode(int number) {
     return QJsonObject{
@@ -28,6 +29,8 @@ QJsonObject gitHubNode(int number) {
         {"labels", QJsonObject{{"nodes", QJsonArray{QJsonObject{{"name", "review"}}}}}},
     };
 }
+
+namespace {
 
 QJsonObject gitLabElement(int number) {
     return QJsonObject{
@@ -123,6 +126,10 @@ ScriptedResponse giteaPage(const QUrl &url, const PagedReviews &reviews) {
                   {{"X-Total-Count", QByteArray::number(reviews.total)}}, reviews.delayMs);
 }
 } // namespace
+
+QJsonArray gitLabElements(int from, int count) {
+    return elements(from, count, gitLabElement);
+}
 
 void servePagedReviews(LoopbackHttpServer &server, GitProvider provider, PagedReviews reviews) {
     server.setResponder(

@@ -3,6 +3,9 @@
 #include "LoopbackHttpServer.h"
 #include "models/GitProvider.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace quorril::test {
 
 /// What a paged server holds and how it behaves.
@@ -15,6 +18,11 @@ struct PagedReviews {
     /// Milliseconds before each answer.
     int delayMs = 0;
 };
+
+/// One open review request numbered `number` as GitHub's search lists it.
+QJsonObject gitHubNode(int number);
+/// Review requests numbered from `from + 1` as GitLab's merge request list gives them.
+QJsonArray gitLabElements(int from, int count);
 
 /// Makes `server` answer a provider's review search the way that provider pages it: GitHub's
 /// GraphQL search with cursors and its own 1,000-result cap, GitLab's /user and merge requests

@@ -25,20 +25,6 @@ namespace {
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-QJsonObject gitHubNode(int number) {
-    return QJsonObject{
-        {"id", QStringLiteral("PR_%1").arg(number)},
-        {"number", number},
-        {"title", QStringLiteral("Change %1").arg(number)},
-        {"url", QStringLiteral("https://github.com/org/repo/pull/%1").arg(number)},
-        {"state", "OPEN"},
-        {"isDraft", false},
-        {"createdAt", "2026-03-01T10:00:00Z"},
-        {"updatedAt", "2026-03-01T10:00:00Z"},
-        {"author", QJsonObject{{"login", "octocat"}}},
-    };
-}
-
 /// Two pages of GitHub search, each answer announcing `remaining` of 5,000 requests left until
 /// `reset`.
 void serveTwoGitHubPages(LoopbackHttpServer &server, const int &remaining, const QDateTime &reset) {
@@ -59,24 +45,6 @@ void serveTwoGitHubPages(LoopbackHttpServer &server, const int &remaining, const
              {"x-ratelimit-reset", QByteArray::number(reset.toSecsSinceEpoch())},
              {"x-ratelimit-used", "4"}});
     });
-}
-
-QJsonArray gitLabElements(int from, int count) {
-    QJsonArray array;
-    for (int n = from; n < from + count; ++n) {
-        array.append(QJsonObject{
-            {"iid", n},
-            {"project_id", 7},
-            {"title", QStringLiteral("Change %1").arg(n)},
-            {"web_url",
-             QStringLiteral("https://gitlab.example.org/g/p/-/merge_requests/%1").arg(n)},
-            {"state", "opened"},
-            {"created_at", "2026-03-01T10:00:00Z"},
-            {"updated_at", "2026-03-01T10:00:00Z"},
-            {"author", QJsonObject{{"username", "jdoe"}}},
-        });
-    }
-    return array;
 }
 
 } // namespace
@@ -223,11 +191,11 @@ private Q_SLOTS:
             const int page = QUrlQuery(url).queryItemValue("page").toInt();
             if (page == 1) {
                 return ScriptedResponse::json(
-                    200, QJsonDocument(gitLabElements(1, 100)).toJson(QJsonDocument::Compact),
+                    200, QJsonDocument(gitLabElements(0, 100)).toJson(QJsonDocument::Compact),
                     {{"X-Next-Page", "2"}, {"X-Total", "120"}});
             }
             const QByteArray good =
-                QJsonDocument(gitLabElements(101, 20)).toJson(QJsonDocument::Compact);
+                QJsonDocument(gitLabElements(100, 20)).toJson(QJsonDocument::Compact);
             if (!broken)
                 return ScriptedResponse::json(200, good, {{"X-Next-Page", ""}});
             if (ending == 0)
