@@ -42,9 +42,29 @@ QByteArray gitHubPage(int count, int labels) {
             {"isDraft", i % 5 == 0},
             {"createdAt", timeText(i)},
             {"updatedAt", timeText(i + 1)},
-            {"author",
-             QJsonObject{{"login", "octocat"}, {"avatarUrl", "https://example.com/a.png"}}},
+            {"author", QJsonObject{{"__typename", "User"},
+                                   {"login", "octocat"},
+                                   {"avatarUrl", "https://example.com/a.png"}}},
             {"labels", QJsonObject{{"nodes", labelNodes}}},
+            // What a reviewer asks first: two requests, an earlier review, checks, a time.
+            {"reviewRequests",
+             QJsonObject{
+                 {"nodes",
+                  QJsonArray{QJsonObject{{"requestedReviewer", QJsonObject{{"__typename", "User"},
+                                                                           {"login", "someone"}}}},
+                             QJsonObject{{"requestedReviewer", QJsonObject{{"__typename", "Team"},
+                                                                           {"name", "Core"}}}}}}}},
+            {"viewerLatestReview", i % 3 == 0
+                                       ? QJsonValue(QJsonObject{{"state", "CHANGES_REQUESTED"},
+                                                                {"submittedAt", timeText(i)}})
+                                       : QJsonValue(QJsonValue::Null)},
+            {"commits",
+             QJsonObject{
+                 {"nodes", QJsonArray{QJsonObject{
+                               {"commit", QJsonObject{{"statusCheckRollup",
+                                                       QJsonObject{{"state", "SUCCESS"}}}}}}}}}},
+            {"timelineItems",
+             QJsonObject{{"nodes", QJsonArray{QJsonObject{{"createdAt", timeText(i)}}}}}},
         });
     }
     const QJsonObject search{
@@ -52,7 +72,8 @@ QByteArray gitHubPage(int count, int labels) {
         {"pageInfo", QJsonObject{{"hasNextPage", true}, {"endCursor", "Y3Vyc29yOjEwMA=="}}},
         {"nodes", nodes},
     };
-    const QJsonObject root{{"data", QJsonObject{{"search", search}}}};
+    const QJsonObject root{
+        {"data", QJsonObject{{"viewer", QJsonObject{{"login", "me"}}}, {"search", search}}}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 

@@ -48,6 +48,11 @@ done
 
 out=$(groff -man -ww -z "$man" 2>&1)
 [ -z "$out" ] || fail "groff warns on the man page: $out"
+# A quote inside a macro's argument ends it; JSON shapes must keep theirs when rendered.
+rendered=$(groff -man -Tascii -P-cbu -rLL=300n "$man" 2>/dev/null | tr -s ' ')
+for shape in '{"remaining": N, "limit": N, "resetAt": "ISO 8601"}' '"at": "ISO 8601"}'; do
+  grep -qF "$shape" <<<"$rendered" || fail "the man page does not render $shape"
+done
 
 # Drives the completion function as readline would, with a stand-in quorril on PATH whose account
 # list has names with a space and a quote; prints the candidates one a line.
@@ -83,6 +88,8 @@ for key in $offered; do
 done
 [ "$(complete_line quorril config trayIconStyle '' | sort)" = "$(printf 'auto\ndark\nlight')" ] ||
   fail "'config trayIconStyle ' does not offer auto, light and dark"
+[ "$(complete_line quorril config teamRequests '' | sort)" = "$(printf 'apart\nhide\nshow')" ] ||
+  fail "'config teamRequests ' does not offer show, apart and hide"
 [ "$(complete_line quorril accounts add --name x --provider '' | sort)" = \
   "$(printf 'gitea\ngithub\ngithub-enterprise\ngitlab')" ] ||
   fail "'--provider ' does not offer github, github-enterprise, gitlab and gitea"

@@ -143,7 +143,9 @@ QString usageText() {
         "\n"
         "Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,\n"
         "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,\n"
-        "notifyNewReviews, trayIconStyle (auto, light or dark).\n");
+        "notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories\n"
+        "(comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests\n"
+        "(show, apart or hide), sortWaitingLongestFirst.\n");
 }
 
 bool isCommandLineInvocation(const QStringList &arguments) {

@@ -22,6 +22,13 @@ QString pullRequestLine(const PullRequest &pr) {
 QJsonValue optionalText(const std::optional<QString> &text) {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
+
+QJsonValue lastReviewJson(const std::optional<LastReview> &review) {
+    if (!review)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("state"), reviewStateText(review->state)},
+                       {QStringLiteral("at"), review->at}};
+}
 } // namespace
 
 AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status) {
@@ -87,13 +94,13 @@ QString formatListText(const ListReport &report) {
         out += QStringLiteral("No pull requests awaiting review.\n");
     } else {
         for (const PullRequestGroup &group : report.groups) {
-            if (report.grouped)
+            const bool headed = report.grouped || group.teamRequests;
+            if (headed)
                 out +=
                     (group.name.isEmpty() ? QStringLiteral("(unknown repository)") : group.name) +
                     u'\n';
             for (const PullRequest &pr : group.pullRequests)
-                out += (report.grouped ? QStringLiteral("  ") : QString()) + pullRequestLine(pr) +
-                       u'\n';
+                out += (headed ? QStringLiteral("  ") : QString()) + pullRequestLine(pr) + u'\n';
         }
     }
     for (const AccountReport &account : report.accounts) {
@@ -123,6 +130,14 @@ QJsonArray pullRequestsJson(const QList<PullRequest> &prs) {
             {QStringLiteral("createdAt"), pr.createdAt()},
             {QStringLiteral("updatedAt"), pr.updatedAt()},
             {QStringLiteral("repository"), pr.repositoryName()},
+            {QStringLiteral("requestedDirectly"), pr.requestedDirectly()
+                                                      ? QJsonValue(*pr.requestedDirectly())
+                                                      : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("requestedTeams"), QJsonArray::fromStringList(pr.requestedTeams())},
+            {QStringLiteral("yourLastReview"), lastReviewJson(pr.yourLastReview())},
+            {QStringLiteral("checks"), pr.checks() ? QJsonValue(checksStateText(*pr.checks()))
+                                                   : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("waitingSince"), pr.waitingSince()},
         });
     }
     return pullRequests;
@@ -135,8 +150,10 @@ QByteArray formatListJson(const ListReport &report) {
         QJsonArray ids;
         for (const PullRequest &pr : group.pullRequests)
             ids.append(pr.id());
-        groups.append(
-            QJsonObject{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}});
+        QJsonObject entry{{QStringLiteral("name"), group.name}, {QStringLiteral("ids"), ids}};
+        if (group.teamRequests)
+            entry.insert(QStringLiteral("teamRequests"), true);
+        groups.append(entry);
     }
     const QJsonObject root{
         {QStringLiteral("pullRequests"), pullRequests},

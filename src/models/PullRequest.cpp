@@ -5,19 +5,70 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <array>
+
 namespace quorril {
 
+namespace {
+constexpr std::array kReviewStateTexts{u"CHANGES_REQUESTED", u"APPROVED", u"COMMENTED",
+                                       u"DISMISSED"};
+constexpr std::array kChecksStateTexts{u"success", u"failure", u"pending"};
+
+template<typename Enum, std::size_t N>
+std::optional<Enum> parseEnumText(QStringView text, const std::array<const char16_t *, N> &texts) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == QStringView(texts[i]))
+            return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+QJsonValue lastReviewJson(const LastReview &review) {
+    return QJsonObject{{QStringLiteral("state"), reviewStateText(review.state)},
+                       {QStringLiteral("at"), review.at}};
+}
+
+std::optional<LastReview> lastReviewFromJson(const QJsonValue &value) {
+    const QJsonObject o = value.toObject();
+    const auto state = parseReviewState(o.value(QStringLiteral("state")).toString());
+    const QJsonValue at = o.value(QStringLiteral("at"));
+    if (!state || !at.isString())
+        return std::nullopt;
+    return LastReview{*state, at.toString()};
+}
+} // namespace
+
+QString reviewStateText(ReviewState state) {
+    return QString::fromUtf16(kReviewStateTexts.at(static_cast<std::size_t>(state)));
+}
+
+std::optional<ReviewState> parseReviewState(QStringView text) {
+    return parseEnumText<ReviewState>(text, kReviewStateTexts);
+}
+
+QString checksStateText(ChecksState state) {
+    return QString::fromUtf16(kChecksStateTexts.at(static_cast<std::size_t>(state)));
+}
+
+std::optional<ChecksState> parseChecksState(QStringView text) {
+    return parseEnumText<ChecksState>(text, kChecksStateTexts);
+}
+
 QJsonObject User::toJson() const {
-    return QJsonObject{{QStringLiteral("login"), login}};
+    QJsonObject o{{QStringLiteral("login"), login}};
+    if (isBot)
+        o.insert(QStringLiteral("isBot"), true);
+    return o;
 }
 
 std::optional<User> User::fromJson(const QJsonValue &value) {
     if (!value.isObject())
         return std::nullopt;
-    const QJsonValue login = value.toObject().value(QStringLiteral("login"));
+    const QJsonObject o = value.toObject();
+    const QJsonValue login = o.value(QStringLiteral("login"));
     if (!login.isString())
         return std::nullopt;
-    return User{login.toString()};
+    return User{login.toString(), o.value(QStringLiteral("isBot")).toBool(false)};
 }
 
 PullRequest::PullRequest(Fields fields)
@@ -30,20 +81,39 @@ bool PullRequest::operator==(const PullRequest &o) const {
     return a.id == b.id && a.number == b.number && a.title == b.title && a.htmlURL == b.htmlURL &&
            a.state == b.state && a.isDraft == b.isDraft && a.user == b.user &&
            a.createdAt == b.createdAt && a.updatedAt == b.updatedAt && a.labels == b.labels &&
-           m_repositoryName == o.m_repositoryName;
+           a.requestedDirectly == b.requestedDirectly && a.requestedTeams == b.requestedTeams &&
+           a.yourLastReview == b.yourLastReview && a.checks == b.checks &&
+           a.waitingSince == b.waitingSince && m_repositoryName == o.m_repositoryName;
+}
+
+const QString &PullRequest::waitingSince() const {
+    return m_fields.waitingSince.isEmpty() ? m_fields.createdAt : m_fields.waitingSince;
 }
 
 QJsonObject PullRequest::toJson() const {
-    return QJsonObject{{QStringLiteral("id"), m_fields.id},
-                       {QStringLiteral("number"), m_fields.number},
-                       {QStringLiteral("title"), m_fields.title},
-                       {QStringLiteral("state"), m_fields.state},
-                       {QStringLiteral("isDraft"), m_fields.isDraft},
-                       {QStringLiteral("user"), m_fields.user.toJson()},
-                       {QStringLiteral("labels"), QJsonArray::fromStringList(m_fields.labels)},
-                       {QStringLiteral("html_url"), m_fields.htmlURL},
-                       {QStringLiteral("created_at"), m_fields.createdAt},
-                       {QStringLiteral("updated_at"), m_fields.updatedAt}};
+    QJsonObject o{{QStringLiteral("id"), m_fields.id},
+                  {QStringLiteral("number"), m_fields.number},
+                  {QStringLiteral("title"), m_fields.title},
+                  {QStringLiteral("state"), m_fields.state},
+                  {QStringLiteral("isDraft"), m_fields.isDraft},
+                  {QStringLiteral("user"), m_fields.user.toJson()},
+                  {QStringLiteral("labels"), QJsonArray::fromStringList(m_fields.labels)},
+                  {QStringLiteral("html_url"), m_fields.htmlURL},
+                  {QStringLiteral("created_at"), m_fields.createdAt},
+                  {QStringLiteral("updated_at"), m_fields.updatedAt}};
+    // Unknown details are left out, as files of earlier versions have them.
+    if (m_fields.requestedDirectly)
+        o.insert(QStringLiteral("requestedDirectly"), *m_fields.requestedDirectly);
+    if (!m_fields.requestedTeams.isEmpty())
+        o.insert(QStringLiteral("requestedTeams"),
+                 QJsonArray::fromStringList(m_fields.requestedTeams));
+    if (m_fields.yourLastReview)
+        o.insert(QStringLiteral("yourLastReview"), lastReviewJson(*m_fields.yourLastReview));
+    if (m_fields.checks)
+        o.insert(QStringLiteral("checks"), checksStateText(*m_fields.checks));
+    if (!m_fields.waitingSince.isEmpty())
+        o.insert(QStringLiteral("waitingSince"), m_fields.waitingSince);
+    return o;
 }
 
 std::optional<PullRequest> PullRequest::fromJson(const QJsonValue &value) {
@@ -73,8 +143,20 @@ std::optional<PullRequest> PullRequest::fromJson(const QJsonValue &value) {
             return std::nullopt;
         labelNames.append(label.toString());
     }
-    return PullRequest(Fields{*id, *number, *title, *htmlURL, *state, isDraft.toBool(), *user,
-                              *createdAt, *updatedAt, labelNames});
+    Fields fields{*id,   *number,    *title,     *htmlURL,  *state, isDraft.toBool(),
+                  *user, *createdAt, *updatedAt, labelNames};
+    const QJsonValue direct = o.value(QStringLiteral("requestedDirectly"));
+    if (direct.isBool())
+        fields.requestedDirectly = direct.toBool();
+    for (const QJsonValue &team : o.value(QStringLiteral("requestedTeams")).toArray()) {
+        if (team.isString() && !team.toString().isEmpty())
+            fields.requestedTeams.append(team.toString());
+    }
+    fields.yourLastReview = lastReviewFromJson(o.value(QStringLiteral("yourLastReview")));
+    fields.checks = parseChecksState(o.value(QStringLiteral("checks")).toString());
+    if (const auto since = text("waitingSince"))
+        fields.waitingSince = *since;
+    return PullRequest(std::move(fields));
 }
 
 QString deriveRepositoryName(const QString &address) {

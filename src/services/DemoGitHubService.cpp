@@ -3,6 +3,8 @@
 #include "models/IsoTimestamp.h"
 #include "services/ReviewFilter.h"
 
+#include <iterator>
+
 namespace quorril {
 
 namespace {
@@ -15,6 +17,16 @@ struct Sample {
     QStringList labels;
     qint64 createdAgo;
     qint64 updatedAgo;
+};
+
+/// What the samples show of who was asked, earlier reviews, checks and waiting.
+struct SampleDetails {
+    std::optional<bool> direct;
+    QStringList teams;
+    std::optional<ReviewState> review;
+    qint64 reviewedAgo;
+    std::optional<ChecksState> checks;
+    qint64 requestedAgo; ///< 0: as long as the pull request is open
 };
 } // namespace
 
@@ -65,12 +77,26 @@ QList<PullRequest> DemoGitHubService::samples(const QDateTime &now) {
          345600,
          10800},
     };
+    const SampleDetails details[] = {
+        {true, {}, std::nullopt, 0, ChecksState::success, 0},
+        {true, {}, ReviewState::changesRequested, 259200, ChecksState::failure, 7200},
+        {false, {QStringLiteral("Platform")}, std::nullopt, 0, ChecksState::pending, 0},
+        {true,
+         {QStringLiteral("Design")},
+         ReviewState::approved,
+         172800,
+         ChecksState::success,
+         86400},
+        {false, {QStringLiteral("QA"), QStringLiteral("Core")}, std::nullopt, 0, std::nullopt, 0},
+    };
+    static_assert(std::size(table) == std::size(details));
     const IsoTimestampParser &iso = isoTimestampParser();
     QList<PullRequest> result;
     int index = 0;
     for (const Sample &s : table) {
+        const SampleDetails &d = details[index];
         ++index;
-        result.append(PullRequest(PullRequest::Fields{
+        PullRequest::Fields fields{
             QStringLiteral("demo-pr-%1").arg(index),
             s.number,
             QString::fromUtf8(s.title),
@@ -81,7 +107,15 @@ QList<PullRequest> DemoGitHubService::samples(const QDateTime &now) {
             iso.string(now.addSecs(-s.createdAgo)),
             iso.string(now.addSecs(-s.updatedAgo)),
             s.labels,
-        }));
+        };
+        fields.requestedDirectly = d.direct;
+        fields.requestedTeams = d.teams;
+        if (d.review)
+            fields.yourLastReview = LastReview{*d.review, iso.string(now.addSecs(-d.reviewedAgo))};
+        fields.checks = d.checks;
+        if (d.requestedAgo > 0)
+            fields.waitingSince = iso.string(now.addSecs(-d.requestedAgo));
+        result.append(PullRequest(std::move(fields)));
     }
     return result;
 }

@@ -17,37 +17,76 @@
 namespace quorril {
 
 namespace {
-const char *const kDocumentHead = "query($cursor: String) {\n  search(query: \"";
-const char *const kDocumentMiddle = "\", type: ISSUE, first: ";
-const char *const kDocumentTail = ", after: $cursor) {\n"
-                                  "    issueCount\n"
-                                  "    pageInfo {\n"
-                                  "      hasNextPage\n"
-                                  "      endCursor\n"
-                                  "    }\n"
-                                  "    nodes {\n"
-                                  "      ... on PullRequest {\n"
-                                  "        id\n"
-                                  "        number\n"
-                                  "        title\n"
-                                  "        url\n"
-                                  "        state\n"
-                                  "        isDraft\n"
-                                  "        createdAt\n"
-                                  "        updatedAt\n"
-                                  "        author {\n"
-                                  "          login\n"
-                                  "          avatarUrl\n"
-                                  "        }\n"
-                                  "        labels(first: 100) {\n"
-                                  "          nodes {\n"
-                                  "            name\n"
-                                  "          }\n"
-                                  "        }\n"
-                                  "      }\n"
-                                  "    }\n"
+const char *const kDocumentHead = "query($cursor: String) {\n"
+                                  "  viewer {\n"
+                                  "    login\n"
                                   "  }\n"
-                                  "}";
+                                  "  search(query: \"";
+const char *const kDocumentMiddle = "\", type: ISSUE, first: ";
+const char *const kDocumentTail =
+    ", after: $cursor) {\n"
+    "    issueCount\n"
+    "    pageInfo {\n"
+    "      hasNextPage\n"
+    "      endCursor\n"
+    "    }\n"
+    "    nodes {\n"
+    "      ... on PullRequest {\n"
+    "        id\n"
+    "        number\n"
+    "        title\n"
+    "        url\n"
+    "        state\n"
+    "        isDraft\n"
+    "        createdAt\n"
+    "        updatedAt\n"
+    "        author {\n"
+    "          __typename\n"
+    "          login\n"
+    "          avatarUrl\n"
+    "        }\n"
+    "        labels(first: 100) {\n"
+    "          nodes {\n"
+    "            name\n"
+    "          }\n"
+    "        }\n"
+    "        reviewRequests(first: 20) {\n"
+    "          nodes {\n"
+    "            requestedReviewer {\n"
+    "              __typename\n"
+    "              ... on User {\n"
+    "                login\n"
+    "              }\n"
+    "              ... on Team {\n"
+    "                name\n"
+    "              }\n"
+    "            }\n"
+    "          }\n"
+    "        }\n"
+    "        viewerLatestReview {\n"
+    "          state\n"
+    "          submittedAt\n"
+    "        }\n"
+    "        commits(last: 1) {\n"
+    "          nodes {\n"
+    "            commit {\n"
+    "              statusCheckRollup {\n"
+    "                state\n"
+    "              }\n"
+    "            }\n"
+    "          }\n"
+    "        }\n"
+    "        timelineItems(itemTypes: [REVIEW_REQUESTED_EVENT], last: 1) {\n"
+    "          nodes {\n"
+    "            ... on ReviewRequestedEvent {\n"
+    "              createdAt\n"
+    "            }\n"
+    "          }\n"
+    "        }\n"
+    "      }\n"
+    "    }\n"
+    "  }\n"
+    "}";
 
 /// A JSON array holding only objects.
 std::optional<QJsonArray> arrayOfObjects(const QJsonValue &value) {
@@ -59,6 +98,81 @@ std::optional<QJsonArray> arrayOfObjects(const QJsonValue &value) {
             return std::nullopt;
     }
     return array;
+}
+
+/// The review requests the document asks for; a longer list may hold mine further on.
+constexpr qsizetype kReviewRequestsAsked = 20;
+
+QJsonObject objectAt(const QJsonObject &object, const QString &key) {
+    return object.value(key).toObject();
+}
+
+/// Whether I am asked myself, and through which of my teams. A list as long as the one asked
+/// for may go on, so missing from it I may still be asked.
+void readReviewRequests(const QJsonObject &node, const QString &viewerLogin,
+                        PullRequest::Fields &fields) {
+    const QJsonValue nodes =
+        objectAt(node, QStringLiteral("reviewRequests")).value(QStringLiteral("nodes"));
+    if (!nodes.isArray())
+        return;
+    const QJsonArray requests = nodes.toArray();
+    bool direct = false;
+    const qsizetype read = std::min(requests.size(), kReviewRequestsAsked);
+    for (qsizetype i = 0; i < read; ++i) {
+        const QJsonObject reviewer =
+            requests.at(i).toObject().value(QStringLiteral("requestedReviewer")).toObject();
+        const QString type = reviewer.value(QStringLiteral("__typename")).toString();
+        if (type == QLatin1String("User")) {
+            const QString login = reviewer.value(QStringLiteral("login")).toString();
+            direct = direct ||
+                     (!login.isEmpty() && login.compare(viewerLogin, Qt::CaseInsensitive) == 0);
+        } else if (type == QLatin1String("Team")) {
+            const QString name = reviewer.value(QStringLiteral("name")).toString();
+            if (!name.isEmpty() && !fields.requestedTeams.contains(name))
+                fields.requestedTeams.append(name);
+        }
+    }
+    if (direct)
+        fields.requestedDirectly = true;
+    else if (!viewerLogin.isEmpty() && requests.size() < kReviewRequestsAsked)
+        fields.requestedDirectly = false;
+}
+
+std::optional<LastReview> readLatestReview(const QJsonObject &node) {
+    const QJsonObject review = objectAt(node, QStringLiteral("viewerLatestReview"));
+    // A pending review of mine is not one anybody has seen.
+    const auto state = parseReviewState(review.value(QStringLiteral("state")).toString());
+    const auto at = jsonString(review.value(QStringLiteral("submittedAt")));
+    if (!state || !at)
+        return std::nullopt;
+    return LastReview{*state, *at};
+}
+
+std::optional<ChecksState> readChecks(const QJsonObject &node) {
+    const QJsonArray commits =
+        objectAt(node, QStringLiteral("commits")).value(QStringLiteral("nodes")).toArray();
+    if (commits.isEmpty())
+        return std::nullopt;
+    const QString state = objectAt(objectAt(commits.last().toObject(), QStringLiteral("commit")),
+                                   QStringLiteral("statusCheckRollup"))
+                              .value(QStringLiteral("state"))
+                              .toString();
+    if (state == QLatin1String("SUCCESS"))
+        return ChecksState::success;
+    if (state == QLatin1String("FAILURE") || state == QLatin1String("ERROR"))
+        return ChecksState::failure;
+    if (state == QLatin1String("PENDING") || state == QLatin1String("EXPECTED"))
+        return ChecksState::pending;
+    return std::nullopt;
+}
+
+/// When review was last requested; other kinds of timeline node have no such time.
+QString readLastRequestTime(const QJsonObject &node) {
+    const QJsonArray events =
+        objectAt(node, QStringLiteral("timelineItems")).value(QStringLiteral("nodes")).toArray();
+    if (events.isEmpty())
+        return {};
+    return events.last().toObject().value(QStringLiteral("createdAt")).toString();
 }
 
 [[noreturn]] void failInvalidFormat(const QString &name) {
@@ -128,15 +242,16 @@ HttpRequest GitHubService::buildRequest(const QUrl &endpoint, const QString &tok
     return request;
 }
 
-std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
+std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node,
+                                                      const QString &viewerLogin) {
     const auto number = jsonInteger(node.value(QStringLiteral("number")));
     const auto title = jsonString(node.value(QStringLiteral("title")));
     const auto url = jsonString(node.value(QStringLiteral("url")));
     const auto state = jsonString(node.value(QStringLiteral("state")));
     const auto createdAt = jsonString(node.value(QStringLiteral("createdAt")));
     const auto updatedAt = jsonString(node.value(QStringLiteral("updatedAt")));
-    const auto login =
-        jsonString(node.value(QStringLiteral("author")).toObject().value(QStringLiteral("login")));
+    const QJsonObject author = node.value(QStringLiteral("author")).toObject();
+    const auto login = jsonString(author.value(QStringLiteral("login")));
     if (!number || !title || !url || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
 
@@ -151,18 +266,23 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
                 labels.append(*name);
         }
     }
-    return PullRequest(PullRequest::Fields{
+    PullRequest::Fields fields{
         id.value_or(QStringLiteral("github-pr-%1").arg(*number)),
         *number,
         *title,
         *url,
         state->toLower(),
         isDraft.isBool() && isDraft.toBool(),
-        User{*login},
+        User{*login, author.value(QStringLiteral("__typename")) == QLatin1String("Bot")},
         *createdAt,
         *updatedAt,
         labels,
-    });
+    };
+    readReviewRequests(node, viewerLogin, fields);
+    fields.yourLastReview = readLatestReview(node);
+    fields.checks = readChecks(node);
+    fields.waitingSince = readLastRequestTime(node);
+    return PullRequest(std::move(fields));
 }
 
 GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
@@ -192,11 +312,17 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
     if (!nodes)
         failInvalidFormat(name);
 
+    // Without it, whether I am asked myself stays unknown.
+    const QString viewerLogin = data.toObject()
+                                    .value(QStringLiteral("viewer"))
+                                    .toObject()
+                                    .value(QStringLiteral("login"))
+                                    .toString();
     SearchPage page;
     page.nodeCount = nodes->size();
     for (const QJsonValue &value : *nodes) {
         const QJsonObject node = value.toObject();
-        if (auto pullRequest = convertNode(node)) {
+        if (auto pullRequest = convertNode(node, viewerLogin)) {
             page.pullRequests.append(std::move(*pullRequest));
         } else {
             Log::category(u"network")

@@ -60,8 +60,10 @@ public:
                                       GitProvider provider = GitProvider::github);
     /// The pull requests of a 200 response body; throws GitServiceError when unusable.
     static QList<PullRequest> parseResponse(const QByteArray &body);
-    /// One search node, or none when it lacks a required field.
-    static std::optional<PullRequest> convertNode(const QJsonObject &node);
+    /// One search node, or none when it lacks a required field. `viewerLogin` tells requests
+    /// to me from those to others; empty, whether I am asked myself stays unknown.
+    static std::optional<PullRequest> convertNode(const QJsonObject &node,
+                                                  const QString &viewerLogin = {});
 
 private:
     GitHubService(GitProvider provider, std::optional<QString> token, QString endpoint,

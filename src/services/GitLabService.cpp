@@ -81,6 +81,8 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
         *createdAt,
         *updatedAt,
         labels,
+        // Review requests here always name the user.
+        /*requestedDirectly=*/true,
     });
 }
 

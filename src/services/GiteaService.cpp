@@ -94,6 +94,8 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         *createdAt,
         *updatedAt,
         labelNames(element.value(QStringLiteral("labels"))),
+        // Review requests here always name the user.
+        /*requestedDirectly=*/true,
     });
 }
 

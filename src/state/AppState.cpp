@@ -7,6 +7,7 @@
 #include "services/DemoGitHubService.h"
 #include "state/AppServices.h"
 #include "state/FetchCollector.h"
+#include "state/QueueFilters.h"
 #include "state/ServiceFactory.h"
 
 #include <QPointer>
@@ -126,14 +127,21 @@ void AppState::setAccounts(QList<ProviderAccount> accounts) {
 }
 
 QList<PullRequest> AppState::sortedForDisplay(QList<PullRequest> list) const {
-    return sortPullRequests(std::move(list), m_deps.preferences->sortNewestFirst());
+    const Preferences &preferences = *m_deps.preferences;
+    return sortForDisplay(applyQueueFilter(std::move(list), queueFilter(preferences)),
+                          preferences.sortNewestFirst(), preferences.sortWaitingLongestFirst());
+}
+
+GroupedPullRequests AppState::grouped(const QList<PullRequest> &sorted) const {
+    return groupPullRequests(sorted, m_deps.preferences->groupByRepo(),
+                             m_deps.preferences->teamRequests());
 }
 
 GroupedPullRequests AppState::groupsFor(const QList<PullRequest> &sorted) const {
     // Unchanged lists keep their groups, so views are not redrawn for nothing.
     if (sorted == m_refreshState.prs)
         return m_refreshState.groupedPRs;
-    return groupPullRequests(sorted, m_deps.preferences->groupByRepo());
+    return grouped(sorted);
 }
 
 void AppState::endRunningRefresh() {
@@ -155,7 +163,7 @@ QCoro::Task<void> AppState::refresh() {
             !m_refreshState.accountNotices.isEmpty()) {
             RefreshState next = m_refreshState;
             next.prs.clear();
-            next.groupedPRs = groupPullRequests({}, m_deps.preferences->groupByRepo());
+            next.groupedPRs = grouped({});
             next.notUpdatedSince.clear();
             next.accountNotices.clear();
             next.isRefreshing = false;
@@ -358,8 +366,7 @@ void AppState::reloadAccounts() {
 }
 
 void AppState::regroup() {
-    const GroupedPullRequests groups =
-        groupPullRequests(m_refreshState.prs, m_deps.preferences->groupByRepo());
+    const GroupedPullRequests groups = grouped(m_refreshState.prs);
     if (groups == m_refreshState.groupedPRs)
         return;
     RefreshState next = m_refreshState;
@@ -385,7 +392,9 @@ void AppState::applyStoredChanges(const QStringList &keys) {
         refreshing = true;
     }
     if (!refreshing &&
-        (changed(K::sortNewestFirst) || changed(K::filterDrafts) || changed(K::excludedLabels)))
+        (changed(K::sortNewestFirst) || changed(K::filterDrafts) || changed(K::excludedLabels) ||
+         changed(K::excludedRepositories) || changed(K::hideBots) || changed(K::teamRequests) ||
+         changed(K::sortWaitingLongestFirst)))
         startManualRefresh();
     if (changed(K::groupByRepo))
         regroup();

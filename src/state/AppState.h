@@ -99,7 +99,9 @@ private:
     void setRefreshState(RefreshState state);
     void setAccounts(QList<ProviderAccount> accounts);
     void setDemoClientSlot(bool demo);
+    /// The fetched list filtered and sorted as the preferences ask.
     QList<PullRequest> sortedForDisplay(QList<PullRequest> list) const;
+    GroupedPullRequests grouped(const QList<PullRequest> &sorted) const;
     GroupedPullRequests groupsFor(const QList<PullRequest> &sorted) const;
 
     QCoro::Task<void> performRefresh(qint64 generation, CancellationPtr cancellation);

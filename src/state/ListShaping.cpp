@@ -1,6 +1,7 @@
 #include "state/ListShaping.h"
 
 #include "models/IsoTimestamp.h"
+#include "state/QueueFilters.h"
 
 #include <algorithm>
 #include <map>
@@ -16,9 +17,10 @@ bool codePointLess(const QString &a, const QString &b) {
     const QList<uint> ub = b.toUcs4();
     return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
 }
-} // namespace
 
-QList<PullRequest> sortPullRequests(QList<PullRequest> pullRequests, bool newestFirst) {
+/// Stable sort by the time `timeOf` gives, untimed elements last.
+template<typename TimeOf>
+QList<PullRequest> sortByTime(QList<PullRequest> pullRequests, bool latestFirst, TimeOf timeOf) {
     struct Keyed {
         std::optional<qint64> time;
         qsizetype index;
@@ -26,15 +28,15 @@ QList<PullRequest> sortPullRequests(QList<PullRequest> pullRequests, bool newest
     std::vector<Keyed> keys;
     keys.reserve(static_cast<std::size_t>(pullRequests.size()));
     for (qsizetype i = 0; i < pullRequests.size(); ++i) {
-        const auto t = isoTimestampParser().date(pullRequests[i].updatedAt());
+        const auto t = isoTimestampParser().date(timeOf(pullRequests[i]));
         keys.push_back({t ? std::optional(t->toMSecsSinceEpoch()) : std::nullopt, i});
     }
     // Untimed elements cannot be placed by time at all; keeping them together after the timed
     // ones makes the relation a strict weak ordering.
-    std::stable_sort(keys.begin(), keys.end(), [newestFirst](const Keyed &a, const Keyed &b) {
+    std::stable_sort(keys.begin(), keys.end(), [latestFirst](const Keyed &a, const Keyed &b) {
         if (!a.time || !b.time)
             return a.time.has_value() && !b.time.has_value();
-        return newestFirst ? *a.time > *b.time : *a.time < *b.time;
+        return latestFirst ? *a.time > *b.time : *a.time < *b.time;
     });
     QList<PullRequest> sorted;
     sorted.reserve(pullRequests.size());
@@ -43,7 +45,7 @@ QList<PullRequest> sortPullRequests(QList<PullRequest> pullRequests, bool newest
     return sorted;
 }
 
-GroupedPullRequests groupPullRequests(const QList<PullRequest> &sorted, bool groupByRepo) {
+GroupedPullRequests groupByRepository(const QList<PullRequest> &sorted, bool groupByRepo) {
     if (!groupByRepo)
         return {PullRequestGroup{QString(), sorted}};
 
@@ -60,6 +62,41 @@ GroupedPullRequests groupPullRequests(const QList<PullRequest> &sorted, bool gro
                          return codePointLess(a.name.normalized(QString::NormalizationForm_C),
                                               b.name.normalized(QString::NormalizationForm_C));
                      });
+    return groups;
+}
+} // namespace
+
+QList<PullRequest> sortPullRequests(QList<PullRequest> pullRequests, bool newestFirst) {
+    return sortByTime(std::move(pullRequests), newestFirst,
+                      [](const PullRequest &pr) -> const QString & { return pr.updatedAt(); });
+}
+
+QList<PullRequest> sortLongestWaitingFirst(QList<PullRequest> pullRequests) {
+    return sortByTime(std::move(pullRequests), false,
+                      [](const PullRequest &pr) -> const QString & { return pr.waitingSince(); });
+}
+
+QList<PullRequest> sortForDisplay(QList<PullRequest> pullRequests, bool newestFirst,
+                                  bool waitingLongestFirst) {
+    if (waitingLongestFirst)
+        return sortLongestWaitingFirst(std::move(pullRequests));
+    return sortPullRequests(std::move(pullRequests), newestFirst);
+}
+
+GroupedPullRequests groupPullRequests(const QList<PullRequest> &sorted, bool groupByRepo,
+                                      TeamRequests teamRequests) {
+    if (teamRequests != TeamRequests::apart)
+        return groupByRepository(sorted, groupByRepo);
+    QList<PullRequest> mine;
+    QList<PullRequest> team;
+    for (const PullRequest &pr : sorted)
+        (isTeamOnlyRequest(pr) ? team : mine).append(pr);
+    if (team.isEmpty())
+        return groupByRepository(sorted, groupByRepo);
+    GroupedPullRequests groups;
+    if (!mine.isEmpty())
+        groups = groupByRepository(mine, groupByRepo);
+    groups.append(PullRequestGroup{QString::fromUtf16(kTeamRequestsGroupName), team, true});
     return groups;
 }
 

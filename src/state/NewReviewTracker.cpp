@@ -3,6 +3,7 @@
 #include "state/AppState.h"
 #include "state/ListShaping.h"
 #include "state/Preferences.h"
+#include "state/QueueFilters.h"
 
 namespace quorril {
 
@@ -37,7 +38,12 @@ void NewReviewTracker::apply(const FetchOutcome &outcome, bool demo) {
     // Off still remembers, so turning it on later does not announce old requests.
     if (decision.newByAccount.isEmpty() || !m_preferences->notifyNewReviews())
         return;
-    Q_EMIT newReviewRequests(sortPullRequests(allNewReviews(decision), true));
+    // What the list leaves out is not announced either; it stays seen, so showing it later
+    // announces nothing.
+    QList<PullRequest> announced =
+        applyQueueFilter(allNewReviews(decision), queueFilter(*m_preferences));
+    if (!announced.isEmpty())
+        Q_EMIT newReviewRequests(sortPullRequests(std::move(announced), true));
 }
 
 void NewReviewTracker::remember(SeenResults seen) {

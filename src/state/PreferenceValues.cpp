@@ -71,4 +71,21 @@ std::optional<TrayIconStyle> parseTrayIconStyle(QStringView text) {
     return static_cast<TrayIconStyle>(index);
 }
 
+const QStringList &teamRequestsTexts() {
+    static const QStringList texts = {QStringLiteral("show"), QStringLiteral("apart"),
+                                      QStringLiteral("hide")};
+    return texts;
+}
+
+QString teamRequestsText(TeamRequests mode) {
+    return teamRequestsTexts().at(static_cast<int>(mode));
+}
+
+std::optional<TeamRequests> parseTeamRequests(QStringView text) {
+    const qsizetype index = teamRequestsTexts().indexOf(text.toString());
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<TeamRequests>(index);
+}
+
 } // namespace quorril

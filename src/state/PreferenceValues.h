@@ -35,4 +35,13 @@ QString trayIconStyleText(TrayIconStyle style);
 /// The style a stored text names; none for any other text, whatever its case.
 std::optional<TrayIconStyle> parseTrayIconStyle(QStringView text);
 
+/// Where entries asked of me only through one of my teams go: with mine, after them under a
+/// header of their own, or nowhere (neither listed, counted nor announced).
+enum class TeamRequests { show, apart, hide };
+
+/// The stored texts, in the order of the enumeration: "show", "apart", "hide".
+const QStringList &teamRequestsTexts();
+QString teamRequestsText(TeamRequests mode);
+std::optional<TeamRequests> parseTeamRequests(QStringView text);
+
 } // namespace quorril

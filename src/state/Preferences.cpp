@@ -24,6 +24,11 @@ const QList<PreferenceKey> &preferenceKeys() {
         {notifyNewReviews, PreferenceType::boolean, true, {}},
         {trayIconStyle, PreferenceType::text, trayIconStyleText(TrayIconStyle::automatic),
          trayIconStyleTexts()},
+        {excludedRepositories, PreferenceType::text, QString(), {}},
+        {hideBots, PreferenceType::boolean, false, {}},
+        {teamRequests, PreferenceType::text, teamRequestsText(TeamRequests::show),
+         teamRequestsTexts()},
+        {sortWaitingLongestFirst, PreferenceType::boolean, false, {}},
     };
     return keys;
 }
@@ -140,12 +145,16 @@ bool Preferences::setGroupByRepo(bool value) {
     return write(PreferenceKeys::groupByRepo, value);
 }
 
-QString Preferences::excludedLabels() const {
-    const QVariant v = raw(PreferenceKeys::excludedLabels);
+QString Preferences::readCommaList(const char *key) const {
+    const QVariant v = raw(key);
     // QSettings reads "a, b" back as a list of two texts.
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(u',');
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
+}
+
+QString Preferences::excludedLabels() const {
+    return readCommaList(PreferenceKeys::excludedLabels);
 }
 bool Preferences::setExcludedLabels(const QString &value) {
     return write(PreferenceKeys::excludedLabels, value);
@@ -175,6 +184,37 @@ bool Preferences::setTrayIconStyle(TrayIconStyle style) {
     return write(PreferenceKeys::trayIconStyle, trayIconStyleText(style));
 }
 
+QString Preferences::excludedRepositories() const {
+    return readCommaList(PreferenceKeys::excludedRepositories);
+}
+bool Preferences::setExcludedRepositories(const QString &value) {
+    return write(PreferenceKeys::excludedRepositories, value);
+}
+
+bool Preferences::hideBots() const {
+    return readBool(PreferenceKeys::hideBots);
+}
+bool Preferences::setHideBots(bool value) {
+    return write(PreferenceKeys::hideBots, value);
+}
+
+TeamRequests Preferences::teamRequests() const {
+    const QVariant v = raw(PreferenceKeys::teamRequests);
+    if (v.typeId() != QMetaType::QString)
+        return TeamRequests::show;
+    return parseTeamRequests(v.toString()).value_or(TeamRequests::show);
+}
+bool Preferences::setTeamRequests(TeamRequests mode) {
+    return write(PreferenceKeys::teamRequests, teamRequestsText(mode));
+}
+
+bool Preferences::sortWaitingLongestFirst() const {
+    return readBool(PreferenceKeys::sortWaitingLongestFirst);
+}
+bool Preferences::setSortWaitingLongestFirst(bool value) {
+    return write(PreferenceKeys::sortWaitingLongestFirst, value);
+}
+
 QVariant Preferences::value(const PreferenceKey &key) const {
     namespace K = PreferenceKeys;
     using Getter = QVariant (*)(const Preferences &);
@@ -191,6 +231,13 @@ QVariant Preferences::value(const PreferenceKey &key) const {
          [](const Preferences &p) -> QVariant { return p.notifyNewReviews(); }},
         {K::trayIconStyle,
          [](const Preferences &p) -> QVariant { return trayIconStyleText(p.trayIconStyle()); }},
+        {K::excludedRepositories,
+         [](const Preferences &p) -> QVariant { return p.excludedRepositories(); }},
+        {K::hideBots, [](const Preferences &p) -> QVariant { return p.hideBots(); }},
+        {K::teamRequests,
+         [](const Preferences &p) -> QVariant { return teamRequestsText(p.teamRequests()); }},
+        {K::sortWaitingLongestFirst,
+         [](const Preferences &p) -> QVariant { return p.sortWaitingLongestFirst(); }},
     };
     for (const auto &[name, getter] : getters) {
         if (qstrcmp(name, key.key) == 0)

@@ -43,6 +43,10 @@ inline constexpr const char *hasCompletedOnboarding = "hasCompletedOnboarding";
 inline constexpr const char *providerAccounts = "providerAccounts";
 inline constexpr const char *notifyNewReviews = "notifyNewReviews";
 inline constexpr const char *trayIconStyle = "trayIconStyle";
+inline constexpr const char *excludedRepositories = "excludedRepositories";
+inline constexpr const char *hideBots = "hideBots";
+inline constexpr const char *teamRequests = "teamRequests";
+inline constexpr const char *sortWaitingLongestFirst = "sortWaitingLongestFirst";
 } // namespace PreferenceKeys
 
 /// Tells which table keys changed value: after the store wrote them, or after `reload` took in
@@ -89,6 +93,17 @@ public:
     /// A stored text other than "auto", "light" or "dark" reads auto.
     TrayIconStyle trayIconStyle() const;
     bool setTrayIconStyle(TrayIconStyle style);
+    /// Comma-separated owner/name patterns, stored as the excluded labels are.
+    QString excludedRepositories() const;
+    bool setExcludedRepositories(const QString &value);
+    bool hideBots() const;
+    bool setHideBots(bool value);
+    /// A stored text other than "show", "apart" or "hide" reads show.
+    TeamRequests teamRequests() const;
+    bool setTeamRequests(TeamRequests mode);
+    /// When on, takes the place of the newest/oldest order.
+    bool sortWaitingLongestFirst() const;
+    bool setSortWaitingLongestFirst(bool value);
 
     /// The value of a table key as the typed readers above read it.
     QVariant value(const PreferenceKey &key) const;
@@ -108,6 +123,7 @@ private:
     QVariant raw(const char *key) const;
     bool write(const char *key, const QVariant &value);
     bool readBool(const char *key) const;
+    QString readCommaList(const char *key) const;
     QMap<QString, QVariant> currentValues() const;
 
     std::unique_ptr<PreferencesNotifier> m_notifier;

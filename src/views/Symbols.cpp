@@ -43,6 +43,10 @@ constexpr std::array kSymbols{
     SymbolRow{"cup.and.saucer.fill", "", "cup-filled"},
     SymbolRow{"building.2", "", "building"},
     SymbolRow{"ellipsis.circle", "", "ellipsis"},
+    SymbolRow{"xmark.circle.fill", "dialog-error", "x-circle"},
+    SymbolRow{"clock", "", "clock"},
+    SymbolRow{"person.fill", "", "person"},
+    SymbolRow{"arrow.uturn.backward", "", "rerequest"},
 };
 
 /// Our drawing of a symbol under the theme name it stands for, so that a menu exported to a

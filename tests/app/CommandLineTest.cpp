@@ -103,6 +103,12 @@ private Q_SLOTS:
         QCOMPARE(first[QStringLiteral("labels")].toArray().size(), 2);
         for (const char *key : {"title", "state", "createdAt", "updatedAt"})
             QVERIFY2(first[QLatin1String(key)].isString(), key);
+        // The sample asked only through a team, its checks running.
+        QCOMPARE(first[QStringLiteral("requestedDirectly")], QJsonValue(false));
+        QCOMPARE(first[QStringLiteral("requestedTeams")], QJsonValue(QJsonArray{"Platform"}));
+        QCOMPARE(first[QStringLiteral("checks")], QJsonValue("pending"));
+        QVERIFY(first[QStringLiteral("yourLastReview")].isNull());
+        QCOMPARE(first[QStringLiteral("waitingSince")], first[QStringLiteral("createdAt")]);
         const QJsonArray groups = root[QStringLiteral("groups")].toArray();
         QCOMPARE(groups.size(), 1);
         QCOMPARE(groups[0].toObject()[QStringLiteral("ids")].toArray().size(), 5);
@@ -127,6 +133,17 @@ private Q_SLOTS:
         QCOMPARE(run({"config", "trayIconStyle"}).out, QStringLiteral("auto\n"));
         QCOMPARE(run({"config", "trayIconStyle", "light"}).status, 0);
         QVERIFY(run({"config"}).out.contains(QStringLiteral("trayIconStyle=light\n")));
+
+        QCOMPARE(run({"config", "teamRequests"}).out, QStringLiteral("show\n"));
+        QCOMPARE(run({"config", "teamRequests", "apart"}).status, 0);
+        QCOMPARE(run({"config", "excludedRepositories", "acme/docs, */website"}).status, 0);
+        QCOMPARE(run({"config", "hideBots", "true"}).status, 0);
+        QCOMPARE(run({"config", "sortWaitingLongestFirst"}).out, QStringLiteral("false\n"));
+        const QString after = run({"config"}).out;
+        for (const char *line :
+             {"teamRequests=apart\n", "excludedRepositories=acme/docs, */website\n",
+              "hideBots=true\n", "sortWaitingLongestFirst=false\n"})
+            QVERIFY2(after.contains(QLatin1String(line)), line);
     }
 
     void badInvocationsExitWithUsageStatus_data() {
@@ -150,6 +167,11 @@ private Q_SLOTS:
         QTest::newRow("tray icon style that is not a choice")
             << QStringList{"config", "trayIconStyle", "Dark"}
             << "trayIconStyle takes auto, light, dark, not 'Dark'";
+        QTest::newRow("team requests mode that is not a choice")
+            << QStringList{"config", "teamRequests", "mine"}
+            << "teamRequests takes show, apart, hide, not 'mine'";
+        QTest::newRow("hideBots takes a Boolean")
+            << QStringList{"config", "hideBots", "1"} << "hideBots takes true or false";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";
         QTest::newRow("unknown list option")
             << QStringList{"list", "--xml"} << "unexpected argument";

@@ -100,8 +100,9 @@ private Q_SLOTS:
         const QJsonObject first =
             QJsonDocument::fromJson(values.pullRequests.toUtf8()).array().first().toObject();
         QCOMPARE(first.keys(),
-                 (QStringList{"author", "createdAt", "id", "isDraft", "labels", "number",
-                              "repository", "state", "title", "updatedAt", "url"}));
+                 (QStringList{"author", "checks", "createdAt", "id", "isDraft", "labels", "number",
+                              "repository", "requestedDirectly", "requestedTeams", "state", "title",
+                              "updatedAt", "url", "waitingSince", "yourLastReview"}));
         QCOMPARE(first[QStringLiteral("title")].toString(), QStringLiteral("Fix_it & ship"));
         QCOMPARE(first[QStringLiteral("repository")].toString(), QStringLiteral("team/api"));
     }

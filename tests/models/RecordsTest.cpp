@@ -226,6 +226,99 @@ private Q_SLOTS:
         QVERIFY(!PullRequest::fromJson(o).has_value());
     }
 
+    void pullRequestDetailsAreOptionalInTheStoredForm_data() {
+        QTest::addColumn<QByteArray>("details"); // members after the ten of earlier versions
+        QTest::addColumn<QString>("direct");     // "true", "false" or "unknown"
+        QTest::addColumn<QStringList>("teams");
+        QTest::addColumn<QString>("review"); // "STATE at" or empty
+        QTest::addColumn<QString>("checks");
+        QTest::addColumn<QString>("waitingSince");
+        QTest::addColumn<bool>("bot");
+        const QString created = "2024-05-01T12:00:00Z";
+        QTest::newRow("a record of an earlier version knows no details")
+            << QByteArray() << "unknown" << QStringList() << QString() << QString() << created
+            << false;
+        QTest::newRow("a record with every detail")
+            << QByteArray(R"(,"requestedDirectly":false,"requestedTeams":["Core","Web"],)"
+                          R"("yourLastReview":{"state":"CHANGES_REQUESTED",)"
+                          R"("at":"2024-05-03T08:00:00Z"},"checks":"failure",)"
+                          R"("waitingSince":"2024-05-04T09:00:00Z")")
+            << "false" << QStringList{"Core", "Web"} << "CHANGES_REQUESTED 2024-05-03T08:00:00Z"
+            << "failure"
+            << "2024-05-04T09:00:00Z" << false;
+        QTest::newRow("details of the wrong type stay unknown; the record still reads")
+            << QByteArray(R"(,"requestedDirectly":"yes","requestedTeams":"Core",)"
+                          R"("yourLastReview":{"state":"LIKED","at":"x"},"checks":"amber",)"
+                          R"("waitingSince":5)")
+            << "unknown" << QStringList() << QString() << QString() << created << false;
+        QTest::newRow("unnamed teams are dropped")
+            << QByteArray(R"(,"requestedTeams":["",3,"QA"])") << "unknown" << QStringList{"QA"}
+            << QString() << QString() << created << false;
+    }
+    void pullRequestDetailsAreOptionalInTheStoredForm() {
+        QFETCH(QByteArray, details);
+        QFETCH(QString, direct);
+        QFETCH(QStringList, teams);
+        QFETCH(QString, review);
+        QFETCH(QString, checks);
+        QFETCH(QString, waitingSince);
+        QFETCH(bool, bot);
+        // As an earlier version wrote it, with the details after.
+        const QByteArray stored =
+            R"({"id":"PR_1","number":12,"title":"Fix it","state":"open","isDraft":false,)"
+            R"("user":{"login":"octo"},"labels":["bug"],)"
+            R"("html_url":"https://github.com/acme/widgets/pull/12",)"
+            R"("created_at":"2024-05-01T12:00:00Z","updated_at":"2024-05-02T12:00:00Z")" +
+            details + "}";
+        const auto decoded = PullRequest::fromJson(QJsonDocument::fromJson(stored).object());
+        QVERIFY(decoded);
+        QCOMPARE(decoded->title(), QStringLiteral("Fix it"));
+        const auto d = decoded->requestedDirectly();
+        QCOMPARE(d ? (*d ? QStringLiteral("true") : QStringLiteral("false")) : "unknown", direct);
+        QCOMPARE(decoded->requestedTeams(), teams);
+        const auto &last = decoded->yourLastReview();
+        QCOMPARE(last ? reviewStateText(last->state) + u' ' + last->at : QString(), review);
+        QCOMPARE(decoded->checks() ? checksStateText(*decoded->checks()) : QString(), checks);
+        QCOMPARE(decoded->waitingSince(), waitingSince);
+        QCOMPARE(decoded->user().isBot, bot);
+    }
+
+    void pullRequestDetailsRoundTripAndCount() {
+        PullRequest::Fields fields{QStringLiteral("PR_1"),
+                                   12,
+                                   QStringLiteral("Fix it"),
+                                   QStringLiteral("https://github.com/acme/widgets/pull/12"),
+                                   QStringLiteral("open"),
+                                   false,
+                                   User{QStringLiteral("dependabot"), true},
+                                   QStringLiteral("2024-05-01T12:00:00Z"),
+                                   QStringLiteral("2024-05-02T12:00:00Z"),
+                                   {}};
+        fields.requestedDirectly = true;
+        fields.requestedTeams = {QStringLiteral("Core")};
+        fields.yourLastReview =
+            LastReview{ReviewState::approved, QStringLiteral("2024-05-03T08:00:00Z")};
+        fields.checks = ChecksState::pending;
+        fields.waitingSince = QStringLiteral("2024-05-04T09:00:00Z");
+        const PullRequest full(fields);
+        const QJsonObject json = full.toJson();
+        QCOMPARE(json.value("user").toObject().value("isBot"), QJsonValue(true));
+        QCOMPARE(json.value("checks"), QJsonValue(QStringLiteral("pending")));
+        QCOMPARE(PullRequest::fromJson(json), std::optional(full));
+        // Each detail takes part in equality, so a changed one is a changed entry.
+        PullRequest::Fields other = fields;
+        other.checks = ChecksState::success;
+        QVERIFY(PullRequest(other) != full);
+        other = fields;
+        other.requestedDirectly = std::nullopt;
+        QVERIFY(PullRequest(other) != full);
+        other = fields;
+        other.waitingSince.clear();
+        QVERIFY(PullRequest(other) != full);
+        // Unknown details write nothing: the form of earlier versions.
+        QCOMPARE(samplePullRequest().toJson().keys().size(), 10);
+    }
+
     void wholeNumberWrittenWithFractionDecodes() {
         QJsonObject o = pullRequestJson();
         o.insert(QStringLiteral("number"), 12.0);

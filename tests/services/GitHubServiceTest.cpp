@@ -8,9 +8,13 @@
 #include "services/GitServiceError.h"
 #include "views/menubar/ErrorMessages.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorril;
@@ -18,6 +22,9 @@ using namespace quorril::test;
 
 namespace {
 const char *const kBaseDocument = R"(query($cursor: String) {
+  viewer {
+    login
+  }
   search(query: "is:pr is:open review-requested:@me", type: ISSUE, first: 100, after: $cursor) {
     issueCount
     pageInfo {
@@ -35,12 +42,46 @@ const char *const kBaseDocument = R"(query($cursor: String) {
         createdAt
         updatedAt
         author {
+          __typename
           login
           avatarUrl
         }
         labels(first: 100) {
           nodes {
             name
+          }
+        }
+        reviewRequests(first: 20) {
+          nodes {
+            requestedReviewer {
+              __typename
+              ... on User {
+                login
+              }
+              ... on Team {
+                name
+              }
+            }
+          }
+        }
+        viewerLatestReview {
+          state
+          submittedAt
+        }
+        commits(last: 1) {
+          nodes {
+            commit {
+              statusCheckRollup {
+                state
+              }
+            }
+          }
+        }
+        timelineItems(itemTypes: [REVIEW_REQUESTED_EVENT], last: 1) {
+          nodes {
+            ... on ReviewRequestedEvent {
+              createdAt
+            }
           }
         }
       }
@@ -65,6 +106,40 @@ QByteArray searchPage(const QByteArray &nodes, const QByteArray &pageInfo) {
 const QByteArray kOneNode =
     R"([{"number":3,"title":"t","url":"https://github.com/a/b/pull/3",)"
     R"("state":"OPEN","createdAt":"x","updatedAt":"y","author":{"login":"z"}}])";
+
+/// A search answer with one pull request: `viewer` is the root's viewer (empty: none at all),
+/// `author` its author and `extra` more members of the node, each after a comma.
+QByteArray detailsAnswer(const QByteArray &viewer, const QByteArray &extra,
+                         const QByteArray &author = R"({"login":"z"})") {
+    const QByteArray root = viewer.isEmpty() ? QByteArray() : R"("viewer":)" + viewer + ',';
+    return R"({"data":{)" + root +
+           R"("search":{"nodes":[{"number":3,"title":"t","url":"https://github.com/a/b/pull/3",)"
+           R"("state":"OPEN","createdAt":"2026-03-01T10:00:00Z","updatedAt":"y","author":)" +
+           author + extra + "}]}}}";
+}
+
+QByteArray userRequest(const QByteArray &login) {
+    return R"({"requestedReviewer":{"__typename":"User","login":")" + login + R"("}})";
+}
+QByteArray teamRequest(const QByteArray &name) {
+    return R"({"requestedReviewer":{"__typename":"Team","name":")" + name + R"("}})";
+}
+QByteArray requests(const QList<QByteArray> &nodes) {
+    return R"(,"reviewRequests":{"nodes":[)" + nodes.join(',') + "]}";
+}
+QByteArray latestReview(const QByteArray &state) {
+    return R"(,"viewerLatestReview":{"state":")" + state +
+           R"(","submittedAt":"2026-03-03T10:00:00Z"})";
+}
+QByteArray rollup(const QByteArray &state) {
+    return R"(,"commits":{"nodes":[{"commit":{"statusCheckRollup":{"state":")" + state +
+           R"("}}}]})";
+}
+
+/// "STATE at" of a last review, or empty.
+QString reviewText(const std::optional<LastReview> &review) {
+    return review ? reviewStateText(review->state) + u' ' + review->at : QString();
+}
 
 /// The `first:` a recorded search asked for, and the cursor it sent.
 int askedFirst(const RecordedRequest &request) {
@@ -104,6 +179,169 @@ private Q_SLOTS:
         QCOMPARE(GitHubService::graphQLDocument(
                      QStringLiteral("is:pr is:open review-requested:@me"), 37),
                  shorter);
+    }
+
+    void readsWhatAReviewerAsksFirst_data() {
+        QTest::addColumn<QByteArray>("viewer");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QByteArray>("author");
+        QTest::addColumn<int>("direct"); // -1: unknown
+        QTest::addColumn<QStringList>("teams");
+        QTest::addColumn<QString>("review");
+        QTest::addColumn<QString>("checks");
+        QTest::addColumn<QString>("waitingSince");
+        QTest::addColumn<bool>("bot");
+        const QByteArray me = R"({"login":"me"})";
+        const QByteArray someone = R"({"login":"z"})";
+        const QString opened = "2026-03-01T10:00:00Z";
+        const QString reviewed = " 2026-03-03T10:00:00Z";
+        auto row = [&](const char *name, const QByteArray &viewer, const QByteArray &extra,
+                       int direct, const QStringList &teams = {}) {
+            QTest::newRow(name) << viewer << extra << someone << direct << teams << QString()
+                                << QString() << opened << false;
+        };
+        row("asked myself", me, requests({userRequest("me")}), 1);
+        row("asked through two teams only", me, requests({teamRequest("Core"), teamRequest("Web")}),
+            0, {"Core", "Web"});
+        row("asked myself and through a team, among others", me,
+            requests({userRequest("other"), teamRequest("Core"), userRequest("me")}), 1, {"Core"});
+        row("logins compare without regard to case", me, requests({userRequest("Me")}), 1);
+        row("without the viewer's login, being asked myself stays unknown", QByteArray(),
+            requests({userRequest("me"), teamRequest("Core")}), -1, {"Core"});
+        row("a null viewer is no login either", "null", requests({userRequest("me")}), -1);
+        row("a null reviewRequests leaves who was asked unknown", me, R"(,"reviewRequests":null)",
+            -1);
+        row("a team without a name is left out, and it still is not me", me,
+            R"(,"reviewRequests":{"nodes":[{"requestedReviewer":{"__typename":"Team","name":null}}]})",
+            0);
+        row("unknown kinds, nulls and a Bot named like me are ignored one by one", me,
+            R"(,"reviewRequests":{"nodes":[{"requestedReviewer":{"__typename":"Mannequin",)"
+            R"("login":"me"}},null,{"requestedReviewer":null},3,)"
+            R"({"requestedReviewer":{"__typename":"Bot","login":"me"}},)"
+            R"({"requestedReviewer":{"__typename":"Team","name":"Core"}}]})",
+            0, {"Core"});
+        QList<QByteArray> twenty;
+        QStringList twentyNames;
+        for (int i = 0; i < 20; ++i) {
+            twenty << teamRequest("T" + QByteArray::number(i));
+            twentyNames << QStringLiteral("T%1").arg(i);
+        }
+        row("a full list of twenty without me may go on, so it is unknown", me, requests(twenty),
+            -1, twentyNames);
+        QList<QByteArray> tenThousand = twenty;
+        for (int i = 20; i < 10000; ++i)
+            tenThousand << teamRequest("T" + QByteArray::number(i));
+        tenThousand << userRequest("me");
+        row("10,000 requests: the twenty asked for are read, the rest ignored", me,
+            requests(tenThousand), -1, twentyNames);
+
+        auto reviewRow = [&](const char *name, const QByteArray &extra, const QString &review) {
+            QTest::newRow(name) << me << extra << someone << -1 << QStringList() << review
+                                << QString() << opened << false;
+        };
+        reviewRow("re-requested after I requested changes", latestReview("CHANGES_REQUESTED"),
+                  "CHANGES_REQUESTED" + reviewed);
+        reviewRow("re-requested after I approved", latestReview("APPROVED"), "APPROVED" + reviewed);
+        reviewRow("re-requested after I commented", latestReview("COMMENTED"),
+                  "COMMENTED" + reviewed);
+        reviewRow("re-requested after my review was dismissed", latestReview("DISMISSED"),
+                  "DISMISSED" + reviewed);
+        reviewRow("a pending review of mine is none", latestReview("PENDING"), QString());
+        reviewRow("an unknown review state is none", latestReview("REJECTED"), QString());
+        reviewRow("a review without its time is none",
+                  R"(,"viewerLatestReview":{"state":"APPROVED","submittedAt":null})", QString());
+        reviewRow("a null latest review is none", R"(,"viewerLatestReview":null)", QString());
+
+        auto checksRow = [&](const char *name, const QByteArray &extra, const QString &checks) {
+            QTest::newRow(name) << me << extra << someone << -1 << QStringList() << QString()
+                                << checks << opened << false;
+        };
+        checksRow("checks that succeeded", rollup("SUCCESS"), "success");
+        checksRow("checks that failed", rollup("FAILURE"), "failure");
+        checksRow("checks that errored fail", rollup("ERROR"), "failure");
+        checksRow("checks still running", rollup("PENDING"), "pending");
+        checksRow("checks expected but not started are running", rollup("EXPECTED"), "pending");
+        checksRow("an unknown check state is unknown", rollup("NEUTRAL"), QString());
+        checksRow("a commit without checks is unknown",
+                  R"(,"commits":{"nodes":[{"commit":{"statusCheckRollup":null}}]})", QString());
+        checksRow("no commits is unknown", R"(,"commits":{"nodes":[]})", QString());
+        checksRow("null commits are unknown", R"(,"commits":null)", QString());
+
+        auto waitingRow = [&](const char *name, const QByteArray &extra, const QString &since) {
+            QTest::newRow(name) << me << extra << someone << -1 << QStringList() << QString()
+                                << QString() << since << false;
+        };
+        waitingRow("waiting since the last review request",
+                   R"(,"timelineItems":{"nodes":[{"createdAt":"2026-03-05T08:00:00Z"}]})",
+                   "2026-03-05T08:00:00Z");
+        waitingRow("a timeline node of another type leaves the creation time",
+                   R"(,"timelineItems":{"nodes":[{}]})", opened);
+        waitingRow("no timeline leaves the creation time", R"(,"timelineItems":null)", opened);
+
+        QTest::newRow("an author of the Bot type is a bot")
+            << me << QByteArray() << QByteArray(R"({"__typename":"Bot","login":"dependabot"})")
+            << -1 << QStringList() << QString() << QString() << opened << true;
+        QTest::newRow("an author of an unknown type is no bot")
+            << me << QByteArray() << QByteArray(R"({"__typename":"Droid","login":"r2"})") << -1
+            << QStringList() << QString() << QString() << opened << false;
+    }
+    void readsWhatAReviewerAsksFirst() {
+        QFETCH(QByteArray, viewer);
+        QFETCH(QByteArray, extra);
+        QFETCH(QByteArray, author);
+        QFETCH(int, direct);
+        QFETCH(QStringList, teams);
+        QFETCH(QString, review);
+        QFETCH(QString, checks);
+        QFETCH(QString, waitingSince);
+        QFETCH(bool, bot);
+        const auto page = GitHubService::parseSearchPage(detailsAnswer(viewer, extra, author));
+        QCOMPARE(page.pullRequests.size(), 1);
+        const PullRequest &pr = page.pullRequests.first();
+        QCOMPARE(pr.requestedDirectly(),
+                 direct < 0 ? std::optional<bool>() : std::optional<bool>(direct == 1));
+        QCOMPARE(pr.requestedTeams(), teams);
+        QCOMPARE(reviewText(pr.yourLastReview()), review);
+        QCOMPARE(pr.checks() ? checksStateText(*pr.checks()) : QString(), checks);
+        QCOMPARE(pr.waitingSince(), waitingSince);
+        QCOMPARE(pr.user().isBot, bot);
+        // Every detail survives the stored form.
+        QCOMPARE(PullRequest::fromJson(pr.toJson()), std::optional(pr));
+    }
+
+    void theDocumentIsValidAgainstGitHubsSchema() {
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        QVERIFY2(!node.isEmpty(), "node (scripts/install-deps.sh installs it) is not on PATH");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto write = [&dir](const QString &name, const QString &text) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(text.toUtf8());
+            return file.fileName();
+        };
+        const QString document = GitHubService::graphQLDocument(
+            GitHubService::searchQuery(true, {"wont fix", "say \"hi\""}), 37);
+        QString misspelt = document;
+        misspelt.replace(QStringLiteral("statusCheckRollup"), QStringLiteral("statusCheckRolup"));
+        const QStringList files{write("document.graphql", document),
+                                write("misspelt.graphql", misspelt)};
+        QVERIFY(!files.contains(QString()));
+        auto check = [&](const QString &file) {
+            QProcess process;
+            process.start(
+                node, {QStringLiteral(QUORRIL_SOURCE_DIR "/tests/services/github_schema_check.mjs"),
+                       QStringLiteral(QUORRIL_FIXTURES_DIR "/github-schema.graphql.gz"), file});
+            process.waitForFinished(120000);
+            return std::pair(process.exitCode(), QString::fromUtf8(process.readAllStandardError()));
+        };
+        const auto [status, errors] = check(files[0]);
+        QVERIFY2(status == 0, qPrintable(errors));
+        // The check is real: a field GitHub does not have fails it.
+        const auto [badStatus, badErrors] = check(files[1]);
+        QCOMPARE(badStatus, 1);
+        QVERIFY2(badErrors.contains(QStringLiteral("statusCheckRolup")), qPrintable(badErrors));
     }
 
     void theRequestCarriesTheQuery_data() {

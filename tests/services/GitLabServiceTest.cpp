@@ -322,7 +322,10 @@ private Q_SLOTS:
                      "gitlab-" + hostKey + "-3472-17", 17, "Draft: Move CI to the new runners",
                      "https://gitlab.example.com/platform/build-tools/-/merge_requests/17",
                      "opened", true, User{"jdoe"}, "2026-02-25T08:12:44.120Z",
-                     "2026-03-01T15:03:10.532Z", QStringList{"ci", "infra"}}));
+                     "2026-03-01T15:03:10.532Z", QStringList{"ci", "infra"}, true}));
+        // Asked of me myself; checks and earlier reviews are not asked for.
+        QVERIFY(!mrs[0].checks() && !mrs[0].yourLastReview() && mrs[0].requestedTeams().isEmpty());
+        QCOMPARE(mrs[0].waitingSince(), mrs[0].createdAt());
         QCOMPARE(mrs[1].repositoryName(), QStringLiteral("acme/backend"));
         QVERIFY(!mrs[1].isDraft());
         QCOMPARE(mrs[2].number(), 5);

@@ -115,6 +115,43 @@ private Q_SLOTS:
     }
     void cleanup() { m_state.reset(); }
 
+    void whatTheListLeavesOutIsNotAnnounced() {
+        const QUuid work = addAccount(QStringLiteral("Work"));
+        m_state->reloadAccounts();
+        m_answers[work] = prs({1});
+        auto tracker = makeTracker();
+        QSignalSpy announced(tracker.get(), &NewReviewTracker::newReviewRequests);
+        refresh();
+        m_prefs->setHideBots(true);
+        m_prefs->setExcludedRepositories(QStringLiteral("o/hidden"));
+        m_prefs->setTeamRequests(TeamRequests::hide);
+
+        QList<PullRequest> next = prs({1, 2});
+        const auto with = [](const PullRequest &base, auto change) {
+            PullRequest::Fields fields{
+                base.id(),      base.number(), base.title(),     base.htmlURL(),   base.state(),
+                base.isDraft(), base.user(),   base.createdAt(), base.updatedAt(), base.labels()};
+            change(fields);
+            return PullRequest(fields);
+        };
+        const QList<PullRequest> three = prs({3, 4, 5});
+        next << with(three[0], [](auto &f) { f.user = User{QStringLiteral("ci[bot]")}; })
+             << with(three[1], [](auto &f) { f.htmlURL = "https://example.org/o/hidden/pull/4"; })
+             << with(three[2], [](auto &f) { f.requestedDirectly = false; });
+        m_answers[work] = next;
+        refresh();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(numbers(announced.at(0).at(0).value<QList<PullRequest>>()), QList<qint64>{2});
+
+        // Shown again later they are not new: they were seen when they came.
+        m_prefs->setHideBots(false);
+        m_prefs->setExcludedRepositories(QString());
+        m_prefs->setTeamRequests(TeamRequests::show);
+        refresh();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(m_state->refreshState().prs.size(), 5);
+    }
+
     void announcesOnlyWhatIsNewAcrossRefreshesAndRestarts() {
         const QUuid work = addAccount(QStringLiteral("Work"));
         const QUuid forge = addAccount(QStringLiteral("Forge"));

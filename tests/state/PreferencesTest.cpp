@@ -63,6 +63,10 @@ private Q_SLOTS:
             prefs.setExcludedLabels(QStringLiteral("bug, wontfix"));
             prefs.setHasCompletedOnboarding(true);
             prefs.setNotifyNewReviews(false);
+            prefs.setExcludedRepositories(QStringLiteral("acme/docs, sandbox/*"));
+            prefs.setHideBots(true);
+            prefs.setTeamRequests(TeamRequests::apart);
+            prefs.setSortWaitingLongestFirst(true);
             prefs.setBytes(QStringLiteral("providerAccounts"),
                            QByteArray("[{\"a\":1}]\x00\xff", 12));
         }
@@ -75,6 +79,11 @@ private Q_SLOTS:
         QCOMPARE(reread.excludedLabels(), QStringLiteral("bug, wontfix"));
         QCOMPARE(reread.hasCompletedOnboarding(), true);
         QCOMPARE(reread.notifyNewReviews(), false);
+        // Stored as the labels are: QSettings reads the comma back as a list.
+        QCOMPARE(reread.excludedRepositories(), QStringLiteral("acme/docs, sandbox/*"));
+        QCOMPARE(reread.hideBots(), true);
+        QCOMPARE(reread.teamRequests(), TeamRequests::apart);
+        QCOMPARE(reread.sortWaitingLongestFirst(), true);
         QCOMPARE(reread.bytes(QStringLiteral("providerAccounts")),
                  std::optional(QByteArray("[{\"a\":1}]\x00\xff", 12)));
     }
@@ -180,10 +189,11 @@ private Q_SLOTS:
         QStringList names;
         for (const PreferenceKey &k : preferenceKeys())
             names << QLatin1String(k.key);
-        QCOMPARE(names,
-                 (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst", "filterDrafts",
-                              "groupByRepo", "excludedLabels", "hasCompletedOnboarding",
-                              "providerAccounts", "notifyNewReviews", "trayIconStyle"}));
+        QCOMPARE(names, (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst",
+                                     "filterDrafts", "groupByRepo", "excludedLabels",
+                                     "hasCompletedOnboarding", "providerAccounts",
+                                     "notifyNewReviews", "trayIconStyle", "excludedRepositories",
+                                     "hideBots", "teamRequests", "sortWaitingLongestFirst"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
@@ -209,6 +219,23 @@ private Q_SLOTS:
         const Preferences prefs = storeWithLines(lines);
         QCOMPARE(trayIconStyleText(prefs.trayIconStyle()), reads);
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("trayIconStyle"))), QVariant(reads));
+    }
+
+    void teamRequestsReadsOnlyItsThreeTexts_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("absent is show") << QByteArray() << "show";
+        QTest::newRow("apart") << QByteArray("teamRequests=apart") << "apart";
+        QTest::newRow("hide") << QByteArray("teamRequests=hide") << "hide";
+        QTest::newRow("another case is show") << QByteArray("teamRequests=Hide") << "show";
+        QTest::newRow("a Boolean is show") << QByteArray("teamRequests=true") << "show";
+    }
+    void teamRequestsReadsOnlyItsThreeTexts() {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, reads);
+        const Preferences prefs = storeWithLines(lines);
+        QCOMPARE(teamRequestsText(prefs.teamRequests()), reads);
+        QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("teamRequests"))), QVariant(reads));
     }
 
     void trayIconStyleSurvivesAnotherInstance() {

@@ -2,6 +2,7 @@
 #include "ShownText.h"
 #include "TokenSources.h"
 #include "VirtualClock.h"
+#include "platform/DBusMenuExporter.h"
 #include "services/DemoGitHubService.h"
 #include "services/GitServiceError.h"
 #include "state/AppState.h"
@@ -39,6 +40,36 @@ PullRequest pr(const QString &id, const QString &repo, const QString &title, boo
         "2025-01-05T20:04:00Z",
         "2025-01-06T09:30:00Z",
         {"bug"}});
+}
+
+/// An entry asked of me only through a team, or by a bot.
+PullRequest teamOnly(const QString &id, const QString &repo, const QString &title) {
+    PullRequest::Fields fields{id,
+                               7,
+                               title,
+                               QStringLiteral("https://github.com/%1/pull/%2").arg(repo, id),
+                               "open",
+                               false,
+                               User{"octo"},
+                               "2025-01-05T20:04:00Z",
+                               "2025-01-06T09:30:00Z",
+                               {}};
+    fields.requestedDirectly = false;
+    fields.requestedTeams = {"Core"};
+    return PullRequest(fields);
+}
+PullRequest byBot(const QString &id, const QString &repo, const QString &title) {
+    return PullRequest(
+        PullRequest::Fields{id,
+                            7,
+                            title,
+                            QStringLiteral("https://github.com/%1/pull/%2").arg(repo, id),
+                            "open",
+                            false,
+                            User{"renovate[bot]"},
+                            "2025-01-05T20:04:00Z",
+                            "2025-01-06T09:30:00Z",
+                            {}});
 }
 
 /// One line per item: "[d] text" disabled, "[e] text" enabled, "> title" submenu, "---".
@@ -275,7 +306,9 @@ private Q_SLOTS:
                  (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
         QVERIFY(lines[4].startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(lines[5].startsWith(QStringLiteral("[d] Updated ")));
-        QCOMPARE(lines.mid(6), (QStringList{"---", "[e] Open in Browser", "[e] Copy URL"}));
+        // Waiting since it was opened, as nothing else tells when review was asked.
+        QVERIFY(lines[6].startsWith(QStringLiteral("[d] Waiting ")));
+        QCOMPARE(lines.mid(7), (QStringList{"---", "[e] Open in Browser", "[e] Copy URL"}));
         QVERIFY(!describe(*plainMenu).contains(QStringLiteral("[d] Draft")));
         QVERIFY(!find(*draftMenu, "Open in Browser")->icon().isNull());
         QVERIFY(!find(*draftMenu, "Copy URL")->icon().isNull());
@@ -291,6 +324,106 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), 1);
         find(*plainMenu, "Copy URL")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void filtersAndTeamRequestsShapeTheMenuAndTheCount_data() {
+        QTest::addColumn<QString>("teamRequests");
+        QTest::addColumn<QString>("excludedRepositories");
+        QTest::addColumn<bool>("hideBots");
+        QTest::addColumn<QStringList>("entries");  // "> title" rows of the list area, in order
+        QTest::addColumn<QStringList>("teamMenu"); // the rows of "Team Requests (N)"
+        QTest::addColumn<QString>("tooltip");
+        const QString mine = QStringLiteral("> team/web \u00B7 Mine");
+        const QString teamOne = QStringLiteral("> team/web \u00B7 Team one");
+        const QString teamTwo = QStringLiteral("> team/api \u00B7 Team two");
+        const QString bot = QStringLiteral("> team/api \u00B7 Bump");
+        QTest::newRow("show: team requests among mine, all counted")
+            << "show"
+            << "" << false << QStringList{mine, teamOne, teamTwo, bot} << QStringList()
+            << "4 pull requests awaiting review";
+        QTest::newRow("apart: a submenu after mine, still counted")
+            << "apart"
+            << "" << false << QStringList{mine, bot, QStringLiteral("> Team Requests (2)")}
+            << QStringList{teamOne, teamTwo} << "4 pull requests awaiting review";
+        QTest::newRow("hide: neither listed nor counted")
+            << "hide"
+            << "" << false << QStringList{mine, bot} << QStringList()
+            << "2 pull requests awaiting review";
+        QTest::newRow("excluded repositories and bots leave the list and the count")
+            << "show"
+            << "TEAM/API" << true << QStringList{mine, teamOne} << QStringList()
+            << "2 pull requests awaiting review";
+    }
+    void filtersAndTeamRequestsShapeTheMenuAndTheCount() {
+        QFETCH(QString, teamRequests);
+        QFETCH(QString, excludedRepositories);
+        QFETCH(bool, hideBots);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, teamMenu);
+        QFETCH(QString, tooltip);
+        QTemporaryDir dir;
+        auto clock = std::make_shared<VirtualClock>();
+        auto client = std::make_shared<ScriptedClient>(clock);
+        client->script = {QList<PullRequest>{
+            pr("1", "team/web", "Mine"), teamOnly("2", "team/web", "Team one"),
+            teamOnly("3", "team/api", "Team two"), byBot("4", "team/api", "Bump")}};
+        auto preferences = std::make_shared<Preferences>(dir.filePath("q.conf"));
+        preferences->setTeamRequests(*parseTeamRequests(teamRequests));
+        preferences->setExcludedRepositories(excludedRepositories);
+        preferences->setHideBots(hideBots);
+        AppStateDependencies deps{preferences,
+                                  clock,
+                                  [] { return QList<ProviderAccount>{}; },
+                                  test::noTokens(),
+                                  [](const ProviderAccount &, const QString &) { return nullptr; },
+                                  [] { return true; }};
+        AppState state(deps, client, nullptr, false);
+        RecordingRouter router;
+        TrayController tray(
+            state, [] { return true; }, router, [](const QUrl &) {});
+        find(*tray.menu(), "Refresh Now")->trigger();
+        clock->advance(1);
+        QTRY_VERIFY(!state.refreshState().isRefreshing);
+        QTRY_COMPARE(tray.trayIconView()->toolTip(), tooltip);
+        QCOMPARE(describe(*tray.menu()).filter(QRegularExpression("^> ")), entries);
+        QAction *team = find(*tray.menu(), "Team Requests (2)");
+        QCOMPARE(team != nullptr, !teamMenu.isEmpty());
+        if (team)
+            QCOMPARE(describe(*team->menu()), teamMenu);
+    }
+
+    void entrySubmenuTellsWhatAReviewerAsksFirst() {
+        QMenu menu;
+        PullRequest::Fields fields{"1",
+                                   7,
+                                   "Fix login",
+                                   "https://github.com/team/web/pull/7",
+                                   "open",
+                                   false,
+                                   User{"octo"},
+                                   "2025-01-05T20:04:00Z",
+                                   "2025-01-06T09:30:00Z",
+                                   {}};
+        fields.requestedDirectly = false;
+        fields.requestedTeams = {"Core", "Web"};
+        fields.yourLastReview = LastReview{ReviewState::changesRequested, "2025-01-06T10:00:00Z"};
+        fields.checks = ChecksState::failure;
+        buildMenuContent(menu, {listed({{QString(), {PullRequest(fields)}}}), true, {}, true},
+                         actions());
+        QMenu *entry = find(menu, QStringLiteral("team/web \u00B7 Fix login"))->menu();
+        // The failing checks mark the entry; the title stays as it is.
+        QVERIFY(!entry->icon().isNull());
+        QCOMPARE(entry->menuAction()->property(kIconStandInProperty).toString(), "Failing");
+        QVERIFY(entry->isEmpty());
+        Q_EMIT entry->aboutToShow();
+        const QStringList lines = describe(*entry);
+        const qsizetype at = lines.indexOf("[d] Requested from team Core, Web");
+        QVERIFY2(at > 0, qPrintable(lines.join(u'\n')));
+        QVERIFY(lines[at + 1].startsWith("[d] Re-requested: you requested changes on 6 Jan"));
+        QCOMPARE(lines[at + 2], "[d] Checks: failing");
+        QVERIFY(lines[at + 3].startsWith(QStringLiteral("[d] Waiting ")));
+        for (qsizetype i = at; i < at + 4; ++i)
+            QVERIFY2(!entry->actions()[i]->icon().isNull(), qPrintable(lines[i]));
     }
 
     void keptEntriesSaySinceWhenTheyAreNotUpdated() {

@@ -6,6 +6,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace quorril {
 
 namespace {
@@ -30,8 +32,27 @@ void clearMenu(QMenu &menu) {
         submenu->deleteLater();
 }
 
+/// "Team Requests (N)" holding the team-only entries that follow its header row.
+QMenu *addTeamRequestsMenu(QMenu &menu, const QList<MenuRow> &rows, qsizetype headerIndex) {
+    const qsizetype count =
+        std::count_if(rows.cbegin() + headerIndex + 1, rows.cend(), [](const MenuRow &row) {
+            return row.kind == MenuRow::Kind::pullRequest && row.teamRequests;
+        });
+    auto *submenu = new QMenu(menuLabel(QStringLiteral("Team Requests (%1)").arg(count)), &menu);
+    submenu->setIcon(symbolIcon(u"person.2.fill"));
+    submenu->setToolTipsVisible(true);
+    menu.addMenu(submenu);
+    return submenu;
+}
+
 void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &actions) {
-    for (const MenuRow &row : rows) {
+    QMenu *teamMenu = nullptr;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const MenuRow &row = rows[i];
+        if (row.kind == MenuRow::Kind::groupHeader && row.teamRequests) {
+            teamMenu = addTeamRequestsMenu(menu, rows, i);
+            continue;
+        }
         switch (row.kind) {
         case MenuRow::Kind::text:
         case MenuRow::Kind::groupHeader: {
@@ -48,7 +69,8 @@ void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &
             break;
         }
         case MenuRow::Kind::pullRequest:
-            addPullRequestEntry(menu, row, actions.openUrl, actions.clipboard);
+            addPullRequestEntry(row.teamRequests && teamMenu ? *teamMenu : menu, row,
+                                actions.openUrl, actions.clipboard);
             break;
         }
     }

@@ -113,13 +113,16 @@ QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
             if (!group.name.isEmpty()) {
                 MenuRow header = text(group.name);
                 header.kind = MenuRow::Kind::groupHeader;
+                header.teamRequests = group.teamRequests;
                 rows << header;
             }
             for (const PullRequest &pr : group.pullRequests) {
                 MenuRow entry;
                 entry.kind = MenuRow::Kind::pullRequest;
                 entry.pullRequest = pr;
-                entry.showRepoName = group.name.isEmpty();
+                // The team section mixes repositories.
+                entry.showRepoName = group.name.isEmpty() || group.teamRequests;
+                entry.teamRequests = group.teamRequests;
                 entry.text = entryTitle(pr, entry.showRepoName);
                 if (!pr.htmlURL().isEmpty())
                     entry.notUpdatedSince = state.notUpdatedSince.value(pr.htmlURL());

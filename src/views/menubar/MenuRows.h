@@ -30,6 +30,9 @@ struct MenuRow {
     bool showRepoName = false;
     /// With Kind::pullRequest from an account whose refresh failed: when it was last fetched.
     QDateTime notUpdatedSince;
+    /// The header of the team-only requests kept apart, and the entries under it; the tray
+    /// gathers them in a submenu.
+    bool teamRequests = false;
 
     bool operator==(const MenuRow &) const = default;
 };

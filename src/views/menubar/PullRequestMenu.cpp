@@ -1,6 +1,7 @@
 #include "views/menubar/PullRequestMenu.h"
 
 #include "platform/DBusMenuExporter.h"
+#include "views/EntryDetails.h"
 #include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/menubar/PullRequestEntry.h"
@@ -14,8 +15,13 @@ namespace {
 void fillEntry(QMenu &submenu, const MenuRow &row, const UrlOpener &openUrl,
                QClipboard *clipboard) {
     const PullRequest &pr = row.pullRequest;
-    for (const QString &line : entryDetailLines(pr, row.notUpdatedSince))
-        submenu.addAction(menuLabel(line))->setEnabled(false);
+    for (const EntryDetailLine &line :
+         entryDetails(pr, row.notUpdatedSince, QDateTime::currentDateTime())) {
+        QAction *action = submenu.addAction(menuLabel(line.text));
+        action->setEnabled(false);
+        if (!line.symbol.isEmpty())
+            action->setIcon(symbolIcon(line.symbol));
+    }
     submenu.addSeparator();
     QAction *open = submenu.addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
     QObject::connect(open, &QAction::triggered, &submenu,
@@ -31,9 +37,9 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &ope
                            QClipboard *clipboard) {
     const PullRequest &pr = row.pullRequest;
     auto *submenu = new QMenu(menuLabel(row.text), &menu);
-    if (pr.isDraft()) {
-        submenu->setIcon(symbolIcon(u"pencil.and.outline"));
-        submenu->menuAction()->setProperty(kIconStandInProperty, QStringLiteral("Draft"));
+    if (const auto marker = entryMarker(pr)) {
+        submenu->setIcon(symbolIcon(marker->symbol));
+        submenu->menuAction()->setProperty(kIconStandInProperty, marker->standIn);
     }
     submenu->menuAction()->setToolTip(plainToolTip(pr.title()));
     submenu->setAccessibleName(entryAccessibilityLabel(pr));

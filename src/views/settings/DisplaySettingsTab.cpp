@@ -28,6 +28,11 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
                        "show the newest or oldest PRs first."));
     m_sortNewestFirst = new QCheckBox(QStringLiteral("Sort Newest First"), sorting);
     sorting->content()->addWidget(m_sortNewestFirst);
+    m_waitingLongestFirst = new QCheckBox(QStringLiteral("Longest waiting first"), sorting);
+    m_waitingLongestFirst->setToolTip(
+        QStringLiteral("Put the pull requests that have waited longest for your review first, "
+                       "in place of the newest or oldest first."));
+    sorting->content()->addWidget(m_waitingLongestFirst);
 
     FormSection *filtering = page->addSection(
         QStringLiteral("Filtering"),
@@ -45,6 +50,27 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     labelsGroup->addWidget(labelsTitle);
     labelsGroup->addWidget(m_excludedLabels);
     filtering->content()->addLayout(labelsGroup);
+    auto *repositoriesGroup = new QVBoxLayout;
+    repositoriesGroup->setSpacing(8);
+    auto *repositoriesTitle = new QLabel(QStringLiteral("Exclude Repositories:"), filtering);
+    setTextFont(repositoriesTitle, TextFont::subheadline);
+    m_excludedRepositories = new QLineEdit(filtering);
+    m_excludedRepositories->setPlaceholderText(QStringLiteral("acme/docs, sandbox/*, */website"));
+    m_excludedRepositories->setToolTip(
+        QStringLiteral("Comma-separated owner/name, case-insensitive; * matches anything."));
+    repositoriesTitle->setBuddy(m_excludedRepositories);
+    repositoriesGroup->addWidget(repositoriesTitle);
+    repositoriesGroup->addWidget(m_excludedRepositories);
+    filtering->content()->addLayout(repositoriesGroup);
+    m_hideBots = new QCheckBox(QStringLiteral("Hide Requests from Bots"), filtering);
+    filtering->content()->addWidget(m_hideBots);
+    auto *teamRow = new QFormLayout;
+    m_teamRequests = new QComboBox(filtering);
+    // In the order of TeamRequests.
+    m_teamRequests->addItems(
+        {QStringLiteral("Show with mine"), QStringLiteral("Show apart"), QStringLiteral("Hide")});
+    teamRow->addRow(QStringLiteral("Team review requests:"), m_teamRequests);
+    filtering->content()->addLayout(teamRow);
 
     FormSection *grouping = page->addSection(
         QStringLiteral("Grouping"), QStringLiteral("Organize pull requests by repository name for "
@@ -70,8 +96,20 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
         if (saved(m_services.preferences->setSortNewestFirst(on)))
             startRefresh();
     });
+    connect(m_waitingLongestFirst, &QCheckBox::clicked, this, [this](bool on) {
+        if (saved(m_services.preferences->setSortWaitingLongestFirst(on)))
+            startRefresh();
+    });
     connect(m_hideDrafts, &QCheckBox::clicked, this, [this](bool on) {
         if (saved(m_services.preferences->setFilterDrafts(on)))
+            startRefresh();
+    });
+    connect(m_hideBots, &QCheckBox::clicked, this, [this](bool on) {
+        if (saved(m_services.preferences->setHideBots(on)))
+            startRefresh();
+    });
+    connect(m_teamRequests, &QComboBox::activated, this, [this](int index) {
+        if (saved(m_services.preferences->setTeamRequests(static_cast<TeamRequests>(index))))
             startRefresh();
     });
     // The labels are stored once typing pauses or the field is left, not on every keystroke.
@@ -82,6 +120,16 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     connect(m_excludedLabels, &QLineEdit::editingFinished, this,
             &DisplaySettingsTab::storeExcludedLabels);
     connect(m_excludedLabels, &QLineEdit::returnPressed, this, &DisplaySettingsTab::startRefresh);
+    m_repositoriesPause.setSingleShot(true);
+    m_repositoriesPause.setInterval(kLabelsPauseMilliseconds);
+    connect(&m_repositoriesPause, &QTimer::timeout, this,
+            &DisplaySettingsTab::storeExcludedRepositories);
+    connect(m_excludedRepositories, &QLineEdit::textEdited, this,
+            [this] { m_repositoriesPause.start(); });
+    connect(m_excludedRepositories, &QLineEdit::editingFinished, this,
+            &DisplaySettingsTab::storeExcludedRepositories);
+    connect(m_excludedRepositories, &QLineEdit::returnPressed, this,
+            &DisplaySettingsTab::startRefresh);
     connect(m_groupByRepo, &QCheckBox::clicked, this, [this](bool on) {
         if (saved(m_services.preferences->setGroupByRepo(on)))
             m_services.state->regroup();
@@ -99,15 +147,20 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
 DisplaySettingsTab::~DisplaySettingsTab() {
     // The field still emits as it goes (losing focus), when this object is no longer a tab.
     disconnect(m_excludedLabels, nullptr, this, nullptr);
+    disconnect(m_excludedRepositories, nullptr, this, nullptr);
     disconnect(&m_services.preferences->notifier(), nullptr, this, nullptr);
     if (m_labelsPause.isActive())
         m_services.preferences->setExcludedLabels(m_excludedLabels->text());
+    if (m_repositoriesPause.isActive())
+        m_services.preferences->setExcludedRepositories(m_excludedRepositories->text());
 }
 
 void DisplaySettingsTab::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     if (m_labelsPause.isActive())
         storeExcludedLabels();
+    if (m_repositoriesPause.isActive())
+        storeExcludedRepositories();
 }
 
 void DisplaySettingsTab::showEvent(QShowEvent *event) {
@@ -118,13 +171,28 @@ void DisplaySettingsTab::showEvent(QShowEvent *event) {
 void DisplaySettingsTab::showStoredValues() {
     const Preferences &preferences = *m_services.preferences;
     m_sortNewestFirst->setChecked(preferences.sortNewestFirst());
+    m_waitingLongestFirst->setChecked(preferences.sortWaitingLongestFirst());
+    // The longest-waiting order takes the place of this one.
+    m_sortNewestFirst->setEnabled(!preferences.sortWaitingLongestFirst());
     m_hideDrafts->setChecked(preferences.filterDrafts());
+    m_hideBots->setChecked(preferences.hideBots());
+    m_teamRequests->setCurrentIndex(static_cast<int>(preferences.teamRequests()));
     m_groupByRepo->setChecked(preferences.groupByRepo());
     m_trayIconStyle->setCurrentIndex(static_cast<int>(preferences.trayIconStyle()));
     const QString labels = preferences.excludedLabels();
     // Labels typed but not yet stored stay as typed.
     if (!m_labelsPause.isActive() && m_excludedLabels->text() != labels)
         m_excludedLabels->setText(labels);
+    const QString repositories = preferences.excludedRepositories();
+    if (!m_repositoriesPause.isActive() && m_excludedRepositories->text() != repositories)
+        m_excludedRepositories->setText(repositories);
+}
+
+void DisplaySettingsTab::storeExcludedRepositories() {
+    m_repositoriesPause.stop();
+    const QString text = m_excludedRepositories->text();
+    if (text != m_services.preferences->excludedRepositories())
+        saved(m_services.preferences->setExcludedRepositories(text));
 }
 
 void DisplaySettingsTab::storeExcludedLabels() {

@@ -11,7 +11,8 @@ class QLineEdit;
 
 namespace quorril {
 
-/// Sorting, draft and label filters, and grouping of the menu's list; the tray icon's colour.
+/// Sorting, the filters (drafts, labels, repositories, bots, team requests) and grouping of the
+/// menu's list; the tray icon's colour.
 class DisplaySettingsTab : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ protected:
 private:
     void showStoredValues();
     void storeExcludedLabels();
+    void storeExcludedRepositories();
     /// Shows the failure of a write and the values kept; yields whether it was written.
     bool saved(bool written);
     void startRefresh();
@@ -33,11 +35,16 @@ private:
 
     SettingsServices m_services;
     QCheckBox *m_sortNewestFirst;
+    QCheckBox *m_waitingLongestFirst;
     QCheckBox *m_hideDrafts;
     QLineEdit *m_excludedLabels;
+    QLineEdit *m_excludedRepositories;
+    QCheckBox *m_hideBots;
+    QComboBox *m_teamRequests;
     QCheckBox *m_groupByRepo;
     QComboBox *m_trayIconStyle;
     QTimer m_labelsPause;
+    QTimer m_repositoriesPause;
 };
 
 } // namespace quorril
