@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
-# (trayer), one shot not grouped and one grouped by repository, each tab of the settings window
-# with sample accounts, the account form for each provider, the first-run window and the list
-# window, into docs/screenshots/. The window shots need the tests built.
+# (trayer), one shot not grouped, one grouped by repository and one with an entry's details
+# open, each tab of the settings window with sample accounts, the account form for each
+# provider, the first-run window and the list window, into docs/screenshots/. The window shots
+# need the tests built.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +36,7 @@ pids+=($!)
 sleep 1
 
 shoot() {
-  local name=$1 grouped=$2
+  local name=$1 grouped=$2 keys=${3-}
   "$build/src/quorril" config groupByRepo "$grouped" >/dev/null
   "$build/src/quorril" config hasCompletedOnboarding true >/dev/null
   "$build/src/quorril" -mockData >/dev/null 2>&1 &
@@ -49,6 +50,12 @@ shoot() {
   y=$(echo "$geometry" | sed -n 's/^Y=//p')
   xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
   sleep 1
+  # Keys walk the open menu, to open an entry's submenu.
+  for key in $keys; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  [ -z "$keys" ] || sleep 1
   import -window root "$out/$name.png"
   # Keep the menu and the tray: the rest of the screen is empty.
   convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
@@ -58,6 +65,8 @@ shoot() {
 
 shoot menu-by-date false
 shoot menu-by-repository true
+# The fourth sample: asked myself, re-requested after my review, its checks failing.
+shoot entry-details-submenu false "Down Down Down Down Right"
 # The settings window, one shot per tab, drawn by a test-only program.
 "$build/tests/views/settings/quorril_settings_preview" "$out"
 
