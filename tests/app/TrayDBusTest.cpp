@@ -353,8 +353,17 @@ private Q_SLOTS:
                               "[d] dependencies, maintenance"}));
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
-        QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
+        // What a reviewer asks first, each line with its symbol.
+        QCOMPARE(details.mid(6), (QStringList{"[d] Requested from team Platform",
+                                              "[d] Checks: running", "[d] Waiting 1 day", "---",
+                                              "Open in Browser", "Copy URL"}));
+        const MenuNode filled = submenuLayout(menuPath, draft.id);
+        for (int i = 6; i < 9; ++i)
+            QVERIFY2(filled.children.at(i).hasIcon(), qPrintable(details.at(i)));
         QVERIFY(!root.children.at(3).hasIcon());
+        // Failing checks and a repeated request mark their entries.
+        QVERIFY(root.children.at(4).hasIcon());
+        QVERIFY(root.children.at(5).hasIcon());
         QVERIFY(!lines(submenuLayout(menuPath, root.children.at(3).id).children)
                      .contains(QStringLiteral("[d] Draft")));
 

@@ -27,13 +27,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SESSION_SCRIPT = os.path.join(HERE, "..", "..", "scripts", "gnome-shell-session.sh")
 
 # The sample pull requests of -mockData, newest update first, as the menu lists them:
-# (repository, title, draft).
+# (repository, title, the word that stands in for the entry's symbol or None).
 SAMPLES = [
-    ("example/backend-api", "Update dependencies to latest versions", True),
-    ("example/awesome-app", "Add new authentication flow with OAuth2 support", False),
-    ("example/ui-components", "Implement dark mode support for settings panel", False),
-    ("example/awesome-app", "Fix memory leak in background refresh task", False),
-    ("example/testing-suite", "Add comprehensive test coverage for API endpoints", False),
+    ("example/backend-api", "Update dependencies to latest versions", "Draft"),
+    ("example/awesome-app", "Add new authentication flow with OAuth2 support", None),
+    ("example/ui-components", "Implement dark mode support for settings panel", "Re-requested"),
+    ("example/awesome-app", "Fix memory leak in background refresh task", "Failing"),
+    ("example/testing-suite", "Add comprehensive test coverage for API endpoints", None),
 ]
 
 # Finds Quorril's button in the top bar; the body of every probe below may use `button`.
@@ -84,10 +84,10 @@ def pointer(actions):
     """ % json.dumps(actions)
 
 
-def entry_label(repository, title, draft):
+def entry_label(repository, title, marker):
     """The menu's line for a pull request: the title cut after 35 characters."""
     cut = title if len(title) < 36 else title[:35] + "\u2026"
-    return ("[Draft] " if draft else "") + repository + " \u00b7 " + cut
+    return ("[%s] " % marker if marker else "") + repository + " \u00b7 " + cut
 
 
 class Session:
@@ -210,10 +210,10 @@ class GnomeShellTray(unittest.TestCase):
                     + [entry_label(*sample) for sample in SAMPLES]
                     + [None, "Refresh Now", "Settings...", None, "Quit"])
         self.assertEqual(top, expected)
-        for item, (_, _, draft) in zip(tree[2:], SAMPLES):
+        for item, (_, _, marker) in zip(tree[2:], SAMPLES):
             labels = [child["label"] for child in item.get("children", [])]
             self.assertIn("Open in Browser", labels, item["label"])
-            self.assertEqual("Draft" in labels, draft, item["label"])
+            self.assertEqual("Draft" in labels, marker == "Draft", item["label"])
         self.assertEqual(self.session.eval("return windows();"), [],
                          "a click opens the shell's menu and no window")
         self.shoot("menu.png", self.menu_area())

@@ -50,6 +50,24 @@ QStringList comboTexts(const QComboBox *combo) {
     return out;
 }
 
+/// The choice whose first item is `firstItem`.
+QComboBox *comboStartingWith(const QWidget *root, const QString &firstItem) {
+    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
+        if (combo->itemText(0) == firstItem)
+            return combo;
+    }
+    return nullptr;
+}
+
+/// The field showing `placeholder` while empty.
+QLineEdit *fieldWithPlaceholder(const QWidget *root, const QString &placeholder) {
+    for (QLineEdit *field : root->findChildren<QLineEdit *>()) {
+        if (field->placeholderText() == placeholder)
+            return field;
+    }
+    return nullptr;
+}
+
 /// Shows a tab in a window of its own, as the settings window would.
 template<typename Tab>
 std::unique_ptr<Tab> shownTab(SettingsServices services) {
@@ -290,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(f.preferences->setTrayIconStyle(TrayIconStyle::dark));
         auto tab = shownTab<DisplaySettingsTab>(f.services());
         QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Tray Icon")));
-        QComboBox *choice = tab->findChild<QComboBox *>();
+        QComboBox *choice = comboStartingWith(tab.get(), QStringLiteral("Automatic"));
         QVERIFY(choice);
         QCOMPARE(comboTexts(choice), (QStringList{"Automatic", "Light", "Dark"}));
         QCOMPARE(choice->currentText(), QStringLiteral("Dark"));
@@ -320,6 +338,12 @@ private Q_SLOTS:
                                                      << "sortNewestFirst" << false << 1 << false;
         QTest::newRow("Hide Draft PRs refreshes") << "Hide Draft PRs"
                                                   << "filterDrafts" << true << 1 << false;
+        QTest::newRow("Longest waiting first refreshes")
+            << "Longest waiting first"
+            << "sortWaitingLongestFirst" << true << 1 << false;
+        QTest::newRow("Hide Requests from Bots refreshes")
+            << "Hide Requests from Bots"
+            << "hideBots" << true << 1 << false;
         QTest::newRow("Group by Repository regroups without fetching")
             << "Group by Repository"
             << "groupByRepo" << true << 0 << true;
@@ -351,6 +375,42 @@ private Q_SLOTS:
         QCOMPARE(f.state->refreshState().groupedPRs != groupsBefore, regrouped);
         if (regrouped)
             QCOMPARE(fetching.calls, callsBefore);
+    }
+
+    void teamRequestsAndRepositoriesWriteTheirKeys() {
+        SettingsFixture f;
+        ScopedLogCapture log;
+        auto tab = shownTab<DisplaySettingsTab>(f.services());
+        QComboBox *team = comboStartingWith(tab.get(), QStringLiteral("Show with mine"));
+        QVERIFY(team);
+        QCOMPARE(comboTexts(team), (QStringList{"Show with mine", "Show apart", "Hide"}));
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Team review requests:")));
+        team->setFocus();
+        QTest::keyClick(team, Qt::Key_Down);
+        QCOMPARE(f.preferences->teamRequests(), TeamRequests::apart);
+        QCOMPARE(manualRefreshes(log.sink()), 1);
+
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Exclude Repositories:")));
+        QLineEdit *repositories =
+            fieldWithPlaceholder(tab.get(), QStringLiteral("acme/docs, sandbox/*, */website"));
+        QVERIFY(repositories);
+        QTest::keyClicks(repositories, QStringLiteral("sandbox/*"));
+        // Stored once typing pauses, as the labels are, and fetched again on Return.
+        QCOMPARE(f.preferences->excludedRepositories(), QString());
+        QTRY_COMPARE(f.preferences->excludedRepositories(), QStringLiteral("sandbox/*"));
+        QTest::keyClick(repositories, Qt::Key_Return);
+        QCOMPARE(manualRefreshes(log.sink()), 2);
+
+        // The command line changes them: the tab shows it; the longest-waiting order takes the
+        // place of newest first.
+        Preferences other(f.preferences->filePath());
+        QVERIFY(other.setTeamRequests(TeamRequests::hide));
+        QVERIFY(other.setExcludedRepositories(QStringLiteral("*/website")));
+        QVERIFY(other.setSortWaitingLongestFirst(true));
+        f.preferences->reload();
+        QCOMPARE(team->currentText(), QStringLiteral("Hide"));
+        QCOMPARE(repositories->text(), QStringLiteral("*/website"));
+        QVERIFY(!checkBox(tab.get(), QStringLiteral("Sort Newest First"))->isEnabled());
     }
 
     void excludedLabelsStoredWhenTypingPausesRefreshedOnReturn() {
@@ -389,7 +449,7 @@ private Q_SLOTS:
         auto general = shownTab<GeneralSettingsTab>(f.services());
         auto display = shownTab<DisplaySettingsTab>(f.services());
         auto *interval = general->findChild<QComboBox *>();
-        auto *iconColour = display->findChild<QComboBox *>();
+        auto *iconColour = comboStartingWith(display.get(), QStringLiteral("Automatic"));
         auto *labels = display->findChild<QLineEdit *>();
 
         // Another program (the command line) writes the file; the settings watcher reloads it.
