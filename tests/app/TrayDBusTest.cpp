@@ -354,9 +354,9 @@ private Q_SLOTS:
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
         // What a reviewer asks first, each line with its symbol.
-        QCOMPARE(details.mid(6), (QStringList{"[d] Requested from team Platform",
-                                              "[d] Checks: running", "[d] Waiting 1 day", "---",
-                                              "Open in Browser", "Copy URL"}));
+        QCOMPARE(details.mid(6),
+                 (QStringList{"[d] Requested from team Platform", "[d] Checks: running",
+                              "[d] Waiting 1 day", "---", "Open in Browser", "Copy URL"}));
         const MenuNode filled = submenuLayout(menuPath, draft.id);
         for (int i = 6; i < 9; ++i)
             QVERIFY2(filled.children.at(i).hasIcon(), qPrintable(details.at(i)));

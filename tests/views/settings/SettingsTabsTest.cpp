@@ -341,9 +341,8 @@ private Q_SLOTS:
         QTest::newRow("Longest waiting first refreshes")
             << "Longest waiting first"
             << "sortWaitingLongestFirst" << true << 1 << false;
-        QTest::newRow("Hide Requests from Bots refreshes")
-            << "Hide Requests from Bots"
-            << "hideBots" << true << 1 << false;
+        QTest::newRow("Hide Requests from Bots refreshes") << "Hide Requests from Bots"
+                                                           << "hideBots" << true << 1 << false;
         QTest::newRow("Group by Repository regroups without fetching")
             << "Group by Repository"
             << "groupByRepo" << true << 0 << true;
