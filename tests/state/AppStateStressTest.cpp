@@ -104,6 +104,7 @@ QList<PullRequest> expectedPullRequests(int epoch, const Served &served) {
             updatedAt(served.serial, 0),
             updatedAt(served.serial, n),
             {},
+            /*requestedDirectly=*/true,
         }));
     }
     return out;
