@@ -37,7 +37,11 @@ void NewReviewTracker::apply(const FetchOutcome &outcome, bool demo) {
     // Off still remembers, so turning it on later does not announce old requests.
     if (decision.newByAccount.isEmpty() || !m_preferences->notifyNewReviews())
         return;
-    Q_EMIT newReviewRequests(sortPullRequests(allNewReviews(decision), true));
+    // A snoozed entry is remembered all the same, so waking it later announces nothing.
+    QList<PullRequest> announced = allNewReviews(decision);
+    announced.removeIf([this](const PullRequest &pr) { return m_state.isSnoozed(pr.htmlURL()); });
+    if (!announced.isEmpty())
+        Q_EMIT newReviewRequests(sortPullRequests(std::move(announced), true));
 }
 
 void NewReviewTracker::remember(SeenResults seen) {

@@ -3,6 +3,7 @@
 #include "views/Symbols.h"
 #include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestMenu.h"
+#include "views/menubar/SnoozeMenu.h"
 
 #include <QMenu>
 
@@ -48,7 +49,7 @@ void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &
             break;
         }
         case MenuRow::Kind::pullRequest:
-            addPullRequestEntry(menu, row, actions.openUrl, actions.clipboard);
+            addPullRequestEntry(menu, row, actions);
             break;
         }
     }
@@ -82,6 +83,7 @@ void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
     addRows(menu, statusBlockRows(inputs), actions);
     menu.addSeparator();
     addRows(menu, listAreaRows(inputs), actions);
+    addSnoozedMenu(menu, inputs.refreshState.snoozed, actions);
     menu.addSeparator();
 
     QAction *refresh = addButton(menu, menuLabel(u"Refresh Now"), actions.refresh);
