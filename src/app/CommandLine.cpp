@@ -13,12 +13,11 @@ namespace quorril {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("list"),      QStringLiteral("accounts"),
-                               QStringLiteral("config"),    QStringLiteral("--help"),
-                               QStringLiteral("-h"),        QStringLiteral("help"),
-                               QStringLiteral("--version"), QStringLiteral("status"),
-                               QStringLiteral("snooze"),    QStringLiteral("wake"),
-                               QStringLiteral("snoozed")};
+const QStringList kCommands = {
+    QStringLiteral("list"),      QStringLiteral("accounts"), QStringLiteral("config"),
+    QStringLiteral("--help"),    QStringLiteral("-h"),       QStringLiteral("help"),
+    QStringLiteral("--version"), QStringLiteral("status"),   QStringLiteral("snooze"),
+    QStringLiteral("wake"),      QStringLiteral("snoozed")};
 
 /// Takes a flag out of the arguments; true when it was there.
 bool takeFlag(QStringList &arguments, const QString &flag) {

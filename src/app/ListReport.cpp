@@ -104,7 +104,8 @@ QString formatListText(const ListReport &report) {
         out += u'\n';
     }
     if (!report.snoozed.isEmpty())
-        out += QStringLiteral("Snoozed: %1 (quorril snoozed lists them)\n").arg(report.snoozed.size());
+        out +=
+            QStringLiteral("Snoozed: %1 (quorril snoozed lists them)\n").arg(report.snoozed.size());
     if (report.lastError)
         out += QStringLiteral("Error: ") + *report.lastError + u'\n';
     return out;

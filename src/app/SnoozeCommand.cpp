@@ -20,9 +20,9 @@ SnoozedEntries loadSnoozed(const SnoozeStore &store, const CommandLineContext &c
 }
 
 QString untilText(const SnoozedEntry &entry) {
-    return entry.untilChange() ? QStringLiteral("until it changes")
-                               : QStringLiteral("until ") +
-                                     entry.until.toLocalTime().toString(Qt::ISODate);
+    return entry.untilChange()
+               ? QStringLiteral("until it changes")
+               : QStringLiteral("until ") + entry.until.toLocalTime().toString(Qt::ISODate);
 }
 
 /// The address, or a usage message naming the accepted form.
@@ -51,15 +51,15 @@ int snooze(QStringList args, const CommandLineContext &ctx, const SnoozeStore &s
         args.removeAt(i--);
         length = parseSnoozeDuration(text);
         if (!length)
-            return usageError(ctx, QStringLiteral("snooze: '%1' is not a duration; give ")
-                                           .arg(text) +
-                                       snoozeDurationForms());
+            return usageError(ctx,
+                              QStringLiteral("snooze: '%1' is not a duration; give ").arg(text) +
+                                  snoozeDurationForms());
     }
     if (args.size() != 1)
-        return usageError(ctx, args.isEmpty()
-                                   ? QStringLiteral("snooze needs the address of an entry")
-                                   : QStringLiteral("snooze: unexpected argument '%1'")
-                                         .arg(args.value(1)));
+        return usageError(
+            ctx, args.isEmpty()
+                     ? QStringLiteral("snooze needs the address of an entry")
+                     : QStringLiteral("snooze: unexpected argument '%1'").arg(args.value(1)));
     const QString url = args.first();
     if (const auto message = badAddress(QStringLiteral("snooze"), url))
         return usageError(ctx, *message);
@@ -80,10 +80,10 @@ int snooze(QStringList args, const CommandLineContext &ctx, const SnoozeStore &s
 
 int wake(const QStringList &args, const CommandLineContext &ctx, const SnoozeStore &store) {
     if (args.size() != 1)
-        return usageError(ctx, args.isEmpty()
-                                   ? QStringLiteral("wake needs the address of an entry")
-                                   : QStringLiteral("wake: unexpected argument '%1'")
-                                         .arg(args.value(1)));
+        return usageError(
+            ctx, args.isEmpty()
+                     ? QStringLiteral("wake needs the address of an entry")
+                     : QStringLiteral("wake: unexpected argument '%1'").arg(args.value(1)));
     const QString &url = args.first();
     if (const auto message = badAddress(QStringLiteral("wake"), url))
         return usageError(ctx, *message);
@@ -102,7 +102,8 @@ int listSnoozed(QStringList args, const CommandLineContext &ctx, const SnoozeSto
     if (!args.isEmpty())
         return usageError(ctx, QStringLiteral("snoozed: unexpected argument '%1'").arg(args[0]));
     // What is due has woken, whether or not a tray has written so yet.
-    const SnoozedEntries current = applySnoozes(loadSnoozed(store, ctx), {}, ctx.clock->now()).snoozed;
+    const SnoozedEntries current =
+        applySnoozes(loadSnoozed(store, ctx), {}, ctx.clock->now()).snoozed;
     const QList<SnoozedEntry> snoozed = snoozedInOrder(current);
     if (json) {
         *ctx.out << QString::fromUtf8(

@@ -90,10 +90,10 @@ AppState::AppState(AppStateDependencies dependencies,
         setDemoClientSlot(m_isDemoMode);
     }
     m_accounts = m_deps.loadAccounts();
-    m_snoozes = new SnoozeBook(
-        SnoozeStore(m_deps.snoozeFile.isEmpty() ? SnoozeStore::standardFilePath()
-                                                : m_deps.snoozeFile),
-        m_deps.clock, startRefreshTimer, this);
+    m_snoozes =
+        new SnoozeBook(SnoozeStore(m_deps.snoozeFile.isEmpty() ? SnoozeStore::standardFilePath()
+                                                               : m_deps.snoozeFile),
+                       m_deps.clock, startRefreshTimer, this);
     m_refreshState.snoozed = snoozedInOrder(m_snoozes->entries());
     connect(m_snoozes, &SnoozeBook::due, this, [this] { reapplySnoozes(); });
     appLog().log("AppState initialized with %ld accounts, demoMode: %{bool}d", m_accounts.size(),
@@ -341,11 +341,10 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     }
     MergedResults merged = mergeResults(
         enabled, kept, QSet<QUuid>(gathered.readAt.keyBegin(), gathered.readAt.keyEnd()));
-    takeList(next, sortedForDisplay(std::move(merged.pullRequests)),
-             [&](const SnoozedEntries &stored) {
-                 return dropNoLongerAwaited(stored, m_listed, enabled, keptBefore,
-                                            fetched.succeeded);
-             });
+    takeList(
+        next, sortedForDisplay(std::move(merged.pullRequests)), [&](const SnoozedEntries &stored) {
+            return dropNoLongerAwaited(stored, m_listed, enabled, keptBefore, fetched.succeeded);
+        });
     const qsizetype count = next.prs.size();
     next.notUpdatedSince = std::move(merged.notUpdatedSince);
     next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);

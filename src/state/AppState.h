@@ -8,9 +8,9 @@
 #include "state/FetchOutcome.h"
 #include "state/NetworkMonitor.h"
 #include "state/Preferences.h"
-#include "state/SnoozeBook.h"
 #include "state/RefreshState.h"
 #include "state/Snooze.h"
+#include "state/SnoozeBook.h"
 
 #include <QObject>
 

@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "state/Preferences.h"
 
-
 namespace quorril {
 
 SettingsWatcher::SettingsWatcher(std::shared_ptr<Preferences> preferences, QObject *parent)

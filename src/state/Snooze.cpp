@@ -39,9 +39,9 @@ SnoozedEntries snoozeEntry(SnoozedEntries snoozed, const QString &url, SnoozeLen
         entry.updatedAt = pr->updatedAt();
     }
     // Whole seconds, as the file keeps it.
-    entry.until = length ? QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() + length->count(),
-                                                         Qt::UTC)
-                         : QDateTime();
+    entry.until =
+        length ? QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() + length->count(), Qt::UTC)
+               : QDateTime();
     snoozed.insert(url, entry);
     return snoozed;
 }
@@ -70,10 +70,9 @@ SnoozeStep applySnoozes(const SnoozedEntries &snoozed, const QList<PullRequest> 
     return step;
 }
 
-SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed,
-                                   const QList<PullRequest> &listed,
-                                   const QList<ProviderAccount> &enabled,
-                                   const KeptResults &before, const QList<AccountFetch> &read) {
+SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &listed,
+                                   const QList<ProviderAccount> &enabled, const KeptResults &before,
+                                   const QList<AccountFetch> &read) {
     QSet<QUuid> readInFull;
     for (const AccountFetch &fetch : read) {
         if (!fetch.truncated)
@@ -95,10 +94,9 @@ SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed,
             for (const ProviderAccount &account : enabled)
                 owners.append(account.id);
         }
-        const bool settled =
-            !owners.isEmpty() && std::all_of(owners.cbegin(), owners.cend(), [&](const QUuid &id) {
-                return readInFull.contains(id);
-            });
+        const bool settled = !owners.isEmpty() &&
+                             std::all_of(owners.cbegin(), owners.cend(),
+                                         [&](const QUuid &id) { return readInFull.contains(id); });
         if (!settled)
             out.insert(entry.url, entry);
     }

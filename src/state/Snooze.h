@@ -66,10 +66,9 @@ SnoozeStep applySnoozes(const SnoozedEntries &snoozed, const QList<PullRequest> 
 /// `read` were read. An entry nobody lists any more is dropped once the accounts that listed
 /// it before (`before`, the kept results of the previous refresh; every enabled account when
 /// none did) have all been read in full; until then it stays.
-SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed,
-                                   const QList<PullRequest> &listed,
-                                   const QList<ProviderAccount> &enabled,
-                                   const KeptResults &before, const QList<AccountFetch> &read);
+SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &listed,
+                                   const QList<ProviderAccount> &enabled, const KeptResults &before,
+                                   const QList<AccountFetch> &read);
 
 /// The earliest time a timed snooze wakes; invalid when none is timed.
 QDateTime nextSnoozeWake(const SnoozedEntries &snoozed);

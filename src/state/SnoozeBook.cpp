@@ -7,8 +7,7 @@
 
 namespace quorril {
 
-SnoozeBook::SnoozeBook(SnoozeStore store, std::shared_ptr<Clock> clock, bool live,
-                       QObject *parent)
+SnoozeBook::SnoozeBook(SnoozeStore store, std::shared_ptr<Clock> clock, bool live, QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
     , m_clock(std::move(clock))

@@ -73,8 +73,7 @@ std::optional<SnoozedEntries> SnoozeStore::load() const {
         snoozed = decode(file.readAll());
     if (!snoozed)
         Log::category(u"error").error(
-            "Snoozed entries unreadable, nothing is snoozed until the next change: %s",
-            m_filePath);
+            "Snoozed entries unreadable, nothing is snoozed until the next change: %s", m_filePath);
     return snoozed;
 }
 

@@ -353,7 +353,7 @@ private Q_SLOTS:
                               "[d] dependencies, maintenance"}));
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
-        QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL"}));
+        QCOMPARE(details.mid(6), (QStringList{"---", "Open in Browser", "Copy URL", "> Snooze"}));
         QVERIFY(!root.children.at(3).hasIcon());
         QVERIFY(!lines(submenuLayout(menuPath, root.children.at(3).id).children)
                      .contains(QStringLiteral("[d] Draft")));
@@ -496,7 +496,8 @@ private Q_SLOTS:
             shownLabels(submenuLayout(menuPath, root.children.at(2).id).children);
         QCOMPARE(details.mid(0, 3),
                  (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
-        QCOMPARE(details.mid(details.size() - 2), (QStringList{"Open in Browser", "Copy URL"}));
+        QCOMPARE(details.mid(details.size() - 3),
+                 (QStringList{"Open in Browser", "Copy URL", "> Snooze"}));
         QCOMPARE(shownLabels(submenuLayout(menuPath, root.children.at(3).id).children).mid(0, 3),
                  (QStringList{"by __init__", "forge/web #8", "<i>ui</i>"}));
     }

@@ -1,7 +1,7 @@
-#include "state/SnoozeBook.h"
 #include "state/SnoozeStore.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
+#include "state/SnoozeBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,8 +75,7 @@ private Q_SLOTS:
         QVERIFY(fileBytes().contains(R"("until": "2026-03-05T08:30:00Z")"));
         QVERIFY(fileBytes().contains(R"("until": null)"));
         QVERIFY(log->records.isEmpty());
-        QCOMPARE(SnoozeStore(m_dir->filePath("none.json")).load(),
-                 std::optional(SnoozedEntries{}));
+        QCOMPARE(SnoozeStore(m_dir->filePath("none.json")).load(), std::optional(SnoozedEntries{}));
     }
 
     void unreadableFileWarnsAndSnoozesNothing_data() {
@@ -86,10 +85,12 @@ private Q_SLOTS:
         QTest::newRow("another version") << QByteArray(R"({"version":2,"entries":{}})");
         QTest::newRow("an entry that is text")
             << QByteArray("{\"version\":1,\"entries\":{\"https://h/1\":\"soon\"}}");
-        QTest::newRow("a time that is no time") << QByteArray(
-            "{\"version\":1,\"entries\":{\"https://h/1\":{\"title\":\"\",\"updatedAt\":\"\",\"until\":\"soon\"}}}");
-        QTest::newRow("a title that is a number") << QByteArray(
-            "{\"version\":1,\"entries\":{\"https://h/1\":{\"title\":3,\"updatedAt\":\"\",\"until\":null}}}");
+        QTest::newRow("a time that is no time")
+            << QByteArray("{\"version\":1,\"entries\":{\"https://h/"
+                          "1\":{\"title\":\"\",\"updatedAt\":\"\",\"until\":\"soon\"}}}");
+        QTest::newRow("a title that is a number")
+            << QByteArray("{\"version\":1,\"entries\":{\"https://h/"
+                          "1\":{\"title\":3,\"updatedAt\":\"\",\"until\":null}}}");
     }
     void unreadableFileWarnsAndSnoozesNothing() {
         QFETCH(QByteArray, content);

@@ -14,15 +14,22 @@ QString address(const QString &name) {
 }
 
 PullRequest pr(const QString &name, const QString &updatedAt = "2026-03-01T10:00:00Z") {
-    return PullRequest(PullRequest::Fields{name, 1, QStringLiteral("Title ") + name, address(name),
-                                           QStringLiteral("open"), false, User{"me"},
-                                           QStringLiteral("2026-03-01T09:00:00Z"), updatedAt, {}});
+    return PullRequest(PullRequest::Fields{name,
+                                           1,
+                                           QStringLiteral("Title ") + name,
+                                           address(name),
+                                           QStringLiteral("open"),
+                                           false,
+                                           User{"me"},
+                                           QStringLiteral("2026-03-01T09:00:00Z"),
+                                           updatedAt,
+                                           {}});
 }
 
 /// Snoozed until it changes, with the `updatedAt` it was snoozed with ("" when never seen).
 SnoozedEntry untilChange(const QString &name, const QString &updatedAt = "2026-03-01T10:00:00Z") {
-    return SnoozedEntry{address(name), updatedAt.isEmpty() ? QString() : "Title " + name,
-                        updatedAt, {}};
+    return SnoozedEntry{
+        address(name), updatedAt.isEmpty() ? QString() : "Title " + name, updatedAt, {}};
 }
 
 SnoozedEntry untilTime(const QString &name, qint64 secondsFromNow) {
@@ -109,11 +116,13 @@ private Q_SLOTS:
 
     void firstListingTeachesTitleAndBaseline() {
         // Snoozed by address alone: the first list it appears in sets what "changed" means.
-        const SnoozeStep first = applySnoozes(entries({untilChange("a", "")}),
-                                              {pr("a", "2026-03-03T00:00:00Z")}, kNow);
+        const SnoozeStep first =
+            applySnoozes(entries({untilChange("a", "")}), {pr("a", "2026-03-03T00:00:00Z")}, kNow);
         QCOMPARE(first.snoozed.value(address("a")).title, QStringLiteral("Title a"));
-        QCOMPARE(first.snoozed.value(address("a")).updatedAt, QStringLiteral("2026-03-03T00:00:00Z"));
-        QVERIFY(applySnoozes(first.snoozed, {pr("a", "2026-03-03T00:00:00Z")}, kNow).shown.isEmpty());
+        QCOMPARE(first.snoozed.value(address("a")).updatedAt,
+                 QStringLiteral("2026-03-03T00:00:00Z"));
+        QVERIFY(
+            applySnoozes(first.snoozed, {pr("a", "2026-03-03T00:00:00Z")}, kNow).shown.isEmpty());
         QCOMPARE(names(applySnoozes(first.snoozed, {pr("a", "2026-03-03T00:05:00Z")}, kNow).shown),
                  QStringList{"a"});
     }
@@ -131,8 +140,9 @@ private Q_SLOTS:
         const SnoozedEntries unknown = snoozeEntry({}, address("z"), kSnoozeWeek, kNow, listed);
         QCOMPARE(unknown.value(address("z")),
                  (SnoozedEntry{address("z"), QString(), QString(), kNow.addDays(7)}));
-        QCOMPARE(nextSnoozeWake(entries({untilChange("a"), untilTime("b", 90), untilTime("c", 30)})),
-                 kNow.addSecs(30));
+        QCOMPARE(
+            nextSnoozeWake(entries({untilChange("a"), untilTime("b", 90), untilTime("c", 30)})),
+            kNow.addSecs(30));
         QVERIFY(!nextSnoozeWake(entries({untilChange("a")})).isValid());
     }
 
@@ -143,14 +153,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listedNow");
         QTest::addColumn<bool>("kept");
 
-        QTest::newRow("its account answered without it") << QList<int>{1} << QList<int>{1, 2}
-                                                          << QList<int>{} << false << false;
+        QTest::newRow("its account answered without it")
+            << QList<int>{1} << QList<int>{1, 2} << QList<int>{} << false << false;
         QTest::newRow("its account failed, another answered")
             << QList<int>{1} << QList<int>{2} << QList<int>{} << false << true;
-        QTest::newRow("its account stopped at the cap") << QList<int>{1} << QList<int>{2}
-                                                         << QList<int>{1} << false << true;
-        QTest::newRow("still listed") << QList<int>{1} << QList<int>{1, 2} << QList<int>{}
-                                      << true << true;
+        QTest::newRow("its account stopped at the cap")
+            << QList<int>{1} << QList<int>{2} << QList<int>{1} << false << true;
+        QTest::newRow("still listed")
+            << QList<int>{1} << QList<int>{1, 2} << QList<int>{} << true << true;
         QTest::newRow("never listed, every account answered in full")
             << QList<int>{} << QList<int>{1, 2} << QList<int>{} << false << false;
         QTest::newRow("never listed, one account failed")
@@ -213,9 +223,9 @@ private Q_SLOTS:
     }
 
     void listsByTitleWithUnknownTitlesLast() {
-        const SnoozedEntries snoozed = entries(
-            {untilChange("x", ""), SnoozedEntry{address("b"), "beta", "t", {}},
-             SnoozedEntry{address("a"), "Alpha", "t", {}}, untilChange("w", "")});
+        const SnoozedEntries snoozed =
+            entries({untilChange("x", ""), SnoozedEntry{address("b"), "beta", "t", {}},
+                     SnoozedEntry{address("a"), "Alpha", "t", {}}, untilChange("w", "")});
         QStringList order;
         for (const SnoozedEntry &e : snoozedInOrder(snoozed))
             order << e.url.section(u'/', -1);

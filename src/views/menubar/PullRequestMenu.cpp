@@ -41,8 +41,7 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const MenuContentAct
     // Most entries of a long list are never opened: their details are made on first showing.
     QObject::connect(
         submenu, &QMenu::aboutToShow, submenu,
-        [submenu, row, actions] { fillEntry(*submenu, row, actions); },
-        Qt::SingleShotConnection);
+        [submenu, row, actions] { fillEntry(*submenu, row, actions); }, Qt::SingleShotConnection);
     return submenu;
 }
 
