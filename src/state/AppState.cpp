@@ -166,8 +166,10 @@ void AppState::reapplySnoozes(const std::function<SnoozedEntries(SnoozedEntries)
 }
 
 void AppState::snooze(const QString &url, SnoozeLength length) {
-    appLog().info(length ? "Snoozing an entry for %ld s" : "Snoozing an entry until it changes",
-                  length ? static_cast<long>(length->count()) : 0L);
+    if (length)
+        appLog().info("Snoozing an entry for %ld s", static_cast<long>(length->count()));
+    else
+        appLog().info("Snoozing an entry until it changes");
     const QDateTime now = m_deps.clock->now();
     reapplySnoozes([&](SnoozedEntries stored) {
         return snoozeEntry(std::move(stored), url, length, now, m_listed);

@@ -83,8 +83,9 @@ class AppStateSnoozeTest : public QObject {
         auto state = std::make_unique<AppState>(std::move(deps), m_client, nullptr, live);
         if (!live)
             state->startManualRefresh();
-        QTest::qWaitFor([&] { return !state->refreshState().isRefreshing && m_client->calls > 0; });
-        return state;
+        const bool refreshed = QTest::qWaitFor(
+            [&] { return !state->refreshState().isRefreshing && m_client->calls > 0; });
+        return refreshed ? std::move(state) : nullptr;
     }
 
 private Q_SLOTS:
@@ -98,6 +99,7 @@ private Q_SLOTS:
 
     void aSnoozedEntryIsNeitherListedNorCountedUntilWokenByHand() {
         auto state = makeState(false);
+        QVERIFY(state);
         QCOMPARE(state->refreshState().prs.size(), 3);
         state->snooze(address("b"), std::nullopt);
         QCOMPARE(names(state->refreshState().prs), (QStringList{"c", "a"}));
@@ -116,6 +118,7 @@ private Q_SLOTS:
 
     void untilItChangesWakesAtTheRefreshThatSeesAChange() {
         auto state = makeState(false);
+        QVERIFY(state);
         state->snooze(address("b"), std::nullopt);
         state->startManualRefresh();
         QTRY_COMPARE(m_client->calls, 2);
@@ -131,6 +134,7 @@ private Q_SLOTS:
     void aTimedSnoozeWakesAtItsTimeWithoutARefresh() {
         m_prefs->setRefreshInterval(24 * 60 * 60);
         auto state = makeState(true);
+        QVERIFY(state);
         state->snooze(address("a"), 2h);
         state->snooze(address("c"), kSnoozeWeek);
         // A change does not wake a timed snooze.
@@ -150,6 +154,7 @@ private Q_SLOTS:
 
     void aSnoozeWrittenByAnotherProgramReachesARunningState() {
         auto state = makeState(true);
+        QVERIFY(state);
         QCOMPARE(names(state->refreshState().prs), (QStringList{"c", "b", "a"}));
         SnoozedEntries fromOutside;
         fromOutside.insert(address("c"), SnoozedEntry{address("c"), {}, {}, {}});
