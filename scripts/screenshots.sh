@@ -66,14 +66,14 @@ shoot_keys() {
   shift
   "$build/src/quorril" -mockData >/dev/null 2>&1 &
   local app=$!
-  sleep 3
+  sleep 10
   local tray geometry x y
   tray=$(xdotool search --classname "^panel$" | head -1)
   geometry=$(xdotool getwindowgeometry --shell "$tray")
   x=$(echo "$geometry" | sed -n 's/^X=//p')
   y=$(echo "$geometry" | sed -n 's/^Y=//p')
   xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
-  sleep 1
+  sleep 2
   # Off the menu, so the pointer selects nothing.
   xdotool mousemove --sync 5 600
   for key in "$@"; do
@@ -88,12 +88,13 @@ shoot_keys() {
 }
 
 "$build/src/quorril" config groupByRepo false >/dev/null
+"$build/src/quorril" config hasCompletedOnboarding true >/dev/null
 # The first entry, its submenu, down past "Open in Browser" and "Copy URL" to "Snooze".
 shoot_keys snooze-submenu Down Right Down Down Right
 # Two samples snoozed, one for a day; up from "Quit" past "Settings..." and "Refresh Now".
 "$build/src/quorril" snooze https://github.com/example/backend-api/pull/789 >/dev/null
 "$build/src/quorril" snooze https://github.com/example/testing-suite/pull/654 --for 1d >/dev/null
-shoot_keys snoozed-section Up Up Up Up Right Right
+shoot_keys snoozed-section Up Up Up Up Right
 "$build/src/quorril" wake https://github.com/example/backend-api/pull/789 >/dev/null
 "$build/src/quorril" wake https://github.com/example/testing-suite/pull/654 >/dev/null
 # The settings window, one shot per tab, drawn by a test-only program.
