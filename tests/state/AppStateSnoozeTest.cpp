@@ -38,7 +38,9 @@ public:
     int calls = 0;
     QCoro::Task<QList<PullRequest>> fetchPullRequests(bool, QStringList, CancellationPtr) override {
         ++calls;
-        co_return answer;
+        // A copy: GCC 12 moves a member named in co_return.
+        QList<PullRequest> copy = answer;
+        co_return copy;
     }
 };
 
