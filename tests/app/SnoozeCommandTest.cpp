@@ -123,7 +123,7 @@ private Q_SLOTS:
                  QStringLiteral("Update dependencies to latest versions"));
         QVERIFY(listed[0]["until"].isNull());
         QCOMPARE(listed[0]["untilChange"].toBool(), true);
-        QCOMPARE(snoozed()[0]["title"].toString(),
+        QCOMPARE(snoozed().at(0)["title"].toString(),
                  QStringLiteral("Update dependencies to latest versions"));
     }
 

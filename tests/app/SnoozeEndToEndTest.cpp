@@ -212,7 +212,8 @@ private Q_SLOTS:
     }
 
     void theEntrysSnoozeMenuAndWakeUpWorkFromThePanel() {
-        const MenuNode *entry = layout().child(QStringLiteral("octo/app \u00B7 Change 102"));
+        const MenuNode top = layout();
+        const MenuNode *entry = top.child(QStringLiteral("octo/app \u00B7 Change 102"));
         QVERIFY(entry);
         const MenuNode details = layout(entry->id);
         const MenuNode *snooze = details.child(QStringLiteral("Snooze"));

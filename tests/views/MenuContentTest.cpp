@@ -318,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(snoozed, (QList<std::pair<QString, SnoozeLength>>{
                               {url, std::nullopt}, {url, kSnoozeDay}, {url, kSnoozeWeek}}));
         // Without an address there is nothing to keep it by.
-        QMenu *noAddressMenu = find(menu, "team/web \u00B7 Nowhere")->menu();
+        QMenu *noAddressMenu = find(menu, " \u00B7 Nowhere")->menu();
         Q_EMIT noAddressMenu->aboutToShow();
         QVERIFY(!find(*noAddressMenu, "Snooze"));
 
