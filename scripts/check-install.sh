@@ -59,6 +59,10 @@ done
 mkdir -p "$root/fake"
 cat >"$root/fake/quorril" <<'FAKE'
 #!/bin/sh
+if [ "$*" = "snoozed --json" ]; then
+  printf '[\n    {\n        "title": null,\n        "untilChange": true,\n        "until": null,\n        "url": "https://git.example.org/o/r/pulls/7"\n    }\n]\n'
+  exit 0
+fi
 [ "$*" = "accounts --json" ] || exit 2
 echo '[{"baseURL":"https://api.github.com","id":"0F6B4E1C-2D9A-4C61-9A9E-3A1B2C3D4E5F","isEnabled":true,"name":"My \"Work\" account","provider":"github"}]'
 FAKE
@@ -96,5 +100,10 @@ done
 expected=$(printf '%s\n' '0F6B4E1C-2D9A-4C61-9A9E-3A1B2C3D4E5F' 'My "Work" account')
 [ "$(complete_line quorril accounts disable '' | sort)" = "$expected" ] ||
   fail "'accounts disable ' does not offer the account's id and name"
+
+[ "$(complete_line quorril snooze https://x --for '')" = "$(printf '2h\n1d\n1w')" ] ||
+  fail "'snooze URL --for ' does not offer durations"
+[ "$(complete_line quorril wake https)" = "https://git.example.org/o/r/pulls/7" ] ||
+  fail "'wake ' does not offer the snoozed addresses"
 
 echo "check-install: installed files are valid ($version)"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Renders the tray icon and its open menu with the demo data under Xvfb with an XEmbed tray
-# (trayer), one shot not grouped, one grouped by repository and one with an entry's details
-# open, each tab of the settings window with sample accounts, the account form for each
-# provider, the first-run window and the list window, into docs/screenshots/. The window shots
-# need the tests built.
+# (trayer), one shot not grouped, one grouped by repository, one with an entry's details open,
+# an entry's Snooze submenu and the Snoozed submenu, each tab of the settings window with
+# sample accounts, the account form for each provider, the first-run window and the list
+# window, into docs/screenshots/. The window shots need the tests built.
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,6 +67,44 @@ shoot menu-by-date false
 shoot menu-by-repository true
 # The fourth sample: asked myself, re-requested after my review, its checks failing.
 shoot entry-details-submenu false "Down Down Down Down Right"
+
+# The menu opened from the keyboard: each key names the row it moves to.
+shoot_keys() {
+  local name=$1
+  shift
+  "$build/src/quorril" -mockData >/dev/null 2>&1 &
+  local app=$!
+  sleep 10
+  local tray geometry x y
+  tray=$(xdotool search --classname "^panel$" | head -1)
+  geometry=$(xdotool getwindowgeometry --shell "$tray")
+  x=$(echo "$geometry" | sed -n 's/^X=//p')
+  y=$(echo "$geometry" | sed -n 's/^Y=//p')
+  xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
+  sleep 2
+  # Off the menu, so the pointer selects nothing.
+  xdotool mousemove --sync 5 600
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.5
+  done
+  sleep 1
+  import -window root "$out/$name.png"
+  convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+}
+
+"$build/src/quorril" config groupByRepo false >/dev/null
+"$build/src/quorril" config hasCompletedOnboarding true >/dev/null
+# The first entry, its submenu, down past "Open in Browser" and "Copy URL" to "Snooze".
+shoot_keys snooze-submenu Down Right Down Down Right
+# Two samples snoozed, one for a day; up from "Quit" past "Settings..." and "Refresh Now".
+"$build/src/quorril" snooze https://github.com/example/backend-api/pull/789 >/dev/null
+"$build/src/quorril" snooze https://github.com/example/testing-suite/pull/654 --for 1d >/dev/null
+shoot_keys snoozed-section Up Up Up Up Right
+"$build/src/quorril" wake https://github.com/example/backend-api/pull/789 >/dev/null
+"$build/src/quorril" wake https://github.com/example/testing-suite/pull/654 >/dev/null
 # The settings window, one shot per tab, drawn by a test-only program.
 "$build/tests/views/settings/quorril_settings_preview" "$out"
 

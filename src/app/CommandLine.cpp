@@ -4,6 +4,7 @@
 #include "app/AccountsCommand.h"
 #include "app/AddAccountCommand.h"
 #include "app/ListCommand.h"
+#include "app/SnoozeCommand.h"
 #include "app/StatusCommand.h"
 #include "platform/Errors.h"
 #include "state/PreferenceValues.h"
@@ -12,10 +13,11 @@ namespace quorril {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("list"),      QStringLiteral("accounts"),
-                               QStringLiteral("config"),    QStringLiteral("--help"),
-                               QStringLiteral("-h"),        QStringLiteral("help"),
-                               QStringLiteral("--version"), QStringLiteral("status")};
+const QStringList kCommands = {
+    QStringLiteral("list"),      QStringLiteral("accounts"), QStringLiteral("config"),
+    QStringLiteral("--help"),    QStringLiteral("-h"),       QStringLiteral("help"),
+    QStringLiteral("--version"), QStringLiteral("status"),   QStringLiteral("snooze"),
+    QStringLiteral("wake"),      QStringLiteral("snoozed")};
 
 /// Takes a flag out of the arguments; true when it was there.
 bool takeFlag(QStringList &arguments, const QString &flag) {
@@ -135,6 +137,11 @@ QString usageText() {
         "  status [--json | --waybar] [--follow]\n"
         "                           what the running Quorril shows, for status bars; --follow\n"
         "                           prints a line after every change (exit 3: not running)\n"
+        "  snooze URL [--for DURATION]\n"
+        "                           put the entry with this address out of sight until it\n"
+        "                           changes, or for DURATION: 30m, 2h, 1d, 1w (at most a year)\n"
+        "  wake URL                 bring a snoozed entry back\n"
+        "  snoozed [--json]         list the snoozed entries\n"
         "  --help                   show this text\n"
         "  --version                show the version\n"
         "\n"
@@ -181,6 +188,9 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
             co_return runConfig(std::move(arguments), context);
         if (command == QLatin1String("status"))
             co_return co_await runStatusCommand(std::move(arguments), context);
+        if (command == QLatin1String("snooze") || command == QLatin1String("wake") ||
+            command == QLatin1String("snoozed"))
+            co_return runSnoozeCommand(command, std::move(arguments), context);
     } catch (const std::exception &e) {
         *context.err << "quorril: " << errorDescription(e) << '\n';
         context.err->flush();

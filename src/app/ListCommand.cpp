@@ -44,6 +44,7 @@ QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
     report.groups = snapshot.groupedPRs;
     report.grouped = ctx.preferences->groupByRepo();
     report.lastError = snapshot.lastError;
+    report.snoozed = snapshot.snoozed;
     bool anyAccountFailed = false;
     if (!demo && !state.isDemoMode()) {
         for (const ProviderAccount &account : state.accounts()) {

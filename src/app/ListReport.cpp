@@ -110,6 +110,9 @@ QString formatListText(const ListReport &report) {
             out += QStringLiteral(" - ") + *account.error;
         out += u'\n';
     }
+    if (!report.snoozed.isEmpty())
+        out +=
+            QStringLiteral("Snoozed: %1 (quorril snoozed lists them)\n").arg(report.snoozed.size());
     if (report.lastError)
         out += QStringLiteral("Error: ") + *report.lastError + u'\n';
     return out;
@@ -143,6 +146,22 @@ QJsonArray pullRequestsJson(const QList<PullRequest> &prs) {
     return pullRequests;
 }
 
+QJsonArray snoozedJson(const QList<SnoozedEntry> &snoozed) {
+    QJsonArray records;
+    for (const SnoozedEntry &entry : snoozed) {
+        records.append(QJsonObject{
+            {QStringLiteral("url"), entry.url},
+            {QStringLiteral("title"),
+             entry.title.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(entry.title)},
+            {QStringLiteral("until"), entry.untilChange()
+                                          ? QJsonValue(QJsonValue::Null)
+                                          : QJsonValue(isoTimestampParser().string(entry.until))},
+            {QStringLiteral("untilChange"), entry.untilChange()},
+        });
+    }
+    return records;
+}
+
 QByteArray formatListJson(const ListReport &report) {
     const QJsonArray pullRequests = pullRequestsJson(report.pullRequests);
     QJsonArray groups;
@@ -160,6 +179,7 @@ QByteArray formatListJson(const ListReport &report) {
         {QStringLiteral("groups"), groups},
         {QStringLiteral("accounts"), accountsJson(report.accounts)},
         {QStringLiteral("lastError"), optionalText(report.lastError)},
+        {QStringLiteral("snoozed"), snoozedJson(report.snoozed)},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -5,6 +5,7 @@
 #include "services/RateBudget.h"
 #include "state/ListShaping.h"
 #include "state/RefreshState.h"
+#include "state/Snooze.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -36,6 +37,8 @@ struct ListReport {
     bool grouped = false;
     QList<AccountReport> accounts;
     std::optional<QString> lastError;
+    /// Left out of `pullRequests` and the count.
+    QList<SnoozedEntry> snoozed;
 };
 
 /// Human-readable form: a header per group when grouped, a line per pull request.
@@ -50,7 +53,12 @@ QJsonValue rateBudgetJson(const std::optional<RateBudget> &budget);
 /// The records of the --json form's "accounts", in the given order.
 QJsonArray accountsJson(const QList<AccountReport> &accounts);
 
-/// The --json form: {"pullRequests":[…],"groups":[…],"accounts":[…],"lastError":…}.
+/// [{"url","title","until","untilChange"}]: title null while unknown, until in ISO 8601 or null
+/// for a snooze until the entry changes.
+QJsonArray snoozedJson(const QList<SnoozedEntry> &snoozed);
+
+/// The --json form: {"pullRequests":[…],"groups":[…],"accounts":[…],"lastError":…,
+/// "snoozed":[…]}.
 QByteArray formatListJson(const ListReport &report);
 
 } // namespace quorril

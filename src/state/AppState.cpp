@@ -91,6 +91,12 @@ AppState::AppState(AppStateDependencies dependencies,
         setDemoClientSlot(m_isDemoMode);
     }
     m_accounts = m_deps.loadAccounts();
+    m_snoozes =
+        new SnoozeBook(SnoozeStore(m_deps.snoozeFile.isEmpty() ? SnoozeStore::standardFilePath()
+                                                               : m_deps.snoozeFile),
+                       m_deps.clock, startRefreshTimer, this);
+    m_refreshState.snoozed = snoozedInOrder(m_snoozes->entries());
+    connect(m_snoozes, &SnoozeBook::due, this, [this] { reapplySnoozes(); });
     appLog().log("AppState initialized with %ld accounts, demoMode: %{bool}d", m_accounts.size(),
                  m_isDemoMode);
     if (startRefreshTimer)
@@ -144,6 +150,52 @@ GroupedPullRequests AppState::groupsFor(const QList<PullRequest> &sorted) const 
     return grouped(sorted);
 }
 
+void AppState::takeList(RefreshState &next, QList<PullRequest> sorted,
+                        const std::function<SnoozedEntries(SnoozedEntries)> &change) {
+    m_listed = std::move(sorted);
+    const QDateTime now = m_deps.clock->now();
+    SnoozeStep step;
+    m_snoozes->update([&](SnoozedEntries stored) {
+        if (change)
+            stored = change(std::move(stored));
+        step = applySnoozes(stored, m_listed, now);
+        return step.snoozed;
+    });
+    next.groupedPRs = groupsFor(step.shown);
+    next.prs = std::move(step.shown);
+    next.snoozed = snoozedInOrder(step.snoozed);
+}
+
+void AppState::reapplySnoozes(const std::function<SnoozedEntries(SnoozedEntries)> &change) {
+    RefreshState next = m_refreshState;
+    takeList(next, m_listed, change);
+    if (next != m_refreshState)
+        setRefreshState(std::move(next));
+}
+
+void AppState::snooze(const QString &url, SnoozeLength length) {
+    if (length)
+        appLog().info("Snoozing an entry for %ld s", static_cast<long>(length->count()));
+    else
+        appLog().info("Snoozing an entry until it changes");
+    const QDateTime now = m_deps.clock->now();
+    reapplySnoozes([&](SnoozedEntries stored) {
+        return snoozeEntry(std::move(stored), url, length, now, m_listed);
+    });
+}
+
+void AppState::wake(const QString &url) {
+    appLog().info("Waking a snoozed entry");
+    reapplySnoozes([&url](SnoozedEntries stored) {
+        stored.remove(url);
+        return stored;
+    });
+}
+
+bool AppState::isSnoozed(const QString &url) const {
+    return m_snoozes->contains(url);
+}
+
 void AppState::endRunningRefresh() {
     if (!m_activeRefresh)
         return;
@@ -159,6 +211,7 @@ QCoro::Task<void> AppState::refresh() {
         // off, would stay in the menu, or arrive there from a run still under way.
         endRunningRefresh();
         m_ledger.clear();
+        m_listed.clear();
         if (!m_refreshState.prs.isEmpty() || m_refreshState.isRefreshing ||
             !m_refreshState.accountNotices.isEmpty()) {
             RefreshState next = m_refreshState;
@@ -234,14 +287,13 @@ QCoro::Task<void> AppState::performRefresh(qint64 generation, CancellationPtr ca
     // A superseded run leaves the snapshot to the newer one.
     if (!self || generation != m_refreshGeneration)
         co_return;
-    const QList<PullRequest> sorted = sortedForDisplay(std::move(fetched));
     RefreshState next = m_refreshState;
-    next.groupedPRs = groupsFor(sorted);
-    next.prs = sorted;
+    takeList(next, sortedForDisplay(std::move(fetched)));
     next.notUpdatedSince.clear();
     next.isRefreshing = false;
+    const qsizetype count = next.prs.size();
     setRefreshState(std::move(next));
-    refreshLog().info("Demo/test refresh completed: %ld PRs", sorted.size());
+    refreshLog().info("Demo/test refresh completed: %ld PRs", count);
 }
 
 QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filterDrafts,
@@ -290,6 +342,7 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
         }
     }
     const QDateTime now = clock->now();
+    const KeptResults keptBefore = m_ledger.kept();
     m_ledger.record(enabled, gathered.read, gathered.readAt);
     const KeptResults &kept = m_ledger.kept();
     for (const ProviderAccount &account : enabled) {
@@ -298,15 +351,17 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     }
     MergedResults merged = mergeResults(
         enabled, kept, QSet<QUuid>(gathered.readAt.keyBegin(), gathered.readAt.keyEnd()));
-    const QList<PullRequest> sorted = sortedForDisplay(std::move(merged.pullRequests));
-    next.groupedPRs = groupsFor(sorted);
-    next.prs = sorted;
+    takeList(
+        next, sortedForDisplay(std::move(merged.pullRequests)), [&](const SnoozedEntries &stored) {
+            return dropNoLongerAwaited(stored, m_listed, enabled, keptBefore, fetched.succeeded);
+        });
+    const qsizetype count = next.prs.size();
     next.notUpdatedSince = std::move(merged.notUpdatedSince);
     next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);
     next.accountNotices = m_ledger.notices(enabled, now);
     next.isRefreshing = false;
     setRefreshState(std::move(next));
-    refreshLog().info("Refresh completed: %ld total PRs from all accounts", sorted.size());
+    refreshLog().info("Refresh completed: %ld total PRs from all accounts", count);
     scheduleBudgetWake();
     Q_EMIT accountsFetched(fetched);
 }

@@ -9,6 +9,8 @@
 #include "state/NetworkMonitor.h"
 #include "state/Preferences.h"
 #include "state/RefreshState.h"
+#include "state/Snooze.h"
+#include "state/SnoozeBook.h"
 
 #include <QObject>
 
@@ -32,6 +34,8 @@ struct AppStateDependencies {
         makeService;
     /// Whether the network is up; the state never owns the monitor.
     std::function<bool()> isNetworkConnected;
+    /// Where the snoozed entries are kept; empty for the standard file.
+    QString snoozeFile = {};
 
     /// The real ones: the user's preferences, keyring, network and clock, and the shared
     /// network monitor (created here on first use).
@@ -75,6 +79,13 @@ public:
     /// window: accounts reloaded, timer restarted, list refreshed or regrouped, demo mode set.
     void applyStoredChanges(const QStringList &keys);
 
+    /// Puts the entry with this web address out of sight until it changes or for a time; an
+    /// address no refresh has listed is kept too, and hidden once one lists it.
+    void snooze(const QString &url, SnoozeLength length);
+    /// Brings a snoozed entry back at once, as it is.
+    void wake(const QString &url);
+    bool isSnoozed(const QString &url) const;
+
     AccountStatus accountStatus(const QUuid &id) const;
     /// The request budgets the enabled accounts' servers announced last, where they did.
     QMap<QUuid, RateBudget> rateBudgets() const { return m_ledger.rateBudgets(); }
@@ -103,6 +114,12 @@ private:
     QList<PullRequest> sortedForDisplay(QList<PullRequest> list) const;
     GroupedPullRequests grouped(const QList<PullRequest> &sorted) const;
     GroupedPullRequests groupsFor(const QList<PullRequest> &sorted) const;
+    /// The snooze step: keeps `sorted` as listed and puts in `next` what is not snoozed, after
+    /// `change` (if any) has had the stored snoozes.
+    void takeList(RefreshState &next, QList<PullRequest> sorted,
+                  const std::function<SnoozedEntries(SnoozedEntries)> &change = {});
+    /// The snooze step again over the current list, published when it changes anything.
+    void reapplySnoozes(const std::function<SnoozedEntries(SnoozedEntries)> &change = {});
 
     QCoro::Task<void> performRefresh(qint64 generation, CancellationPtr cancellation);
     QCoro::Task<void> performAccountsRefresh(qint64 generation, bool filterDrafts,
@@ -118,6 +135,9 @@ private:
     /// Each enabled account's last successful fetch, listed while its refreshes fail, and how
     /// its queue was read.
     AccountLedger m_ledger;
+    SnoozeBook *m_snoozes = nullptr;
+    /// The last refresh's list, sorted, before the snooze step: what a wake brings back from.
+    QList<PullRequest> m_listed;
     bool m_isDemoMode = false;
     QList<ProviderAccount> m_accounts;
     CancellationPtr m_refreshTimer;

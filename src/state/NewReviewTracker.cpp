@@ -38,10 +38,11 @@ void NewReviewTracker::apply(const FetchOutcome &outcome, bool demo) {
     // Off still remembers, so turning it on later does not announce old requests.
     if (decision.newByAccount.isEmpty() || !m_preferences->notifyNewReviews())
         return;
-    // What the list leaves out is not announced either; it stays seen, so showing it later
-    // announces nothing.
+    // What the list leaves out (filtered or snoozed) is not announced either; it stays seen, so
+    // showing it later announces nothing.
     QList<PullRequest> announced =
         applyQueueFilter(allNewReviews(decision), queueFilter(*m_preferences));
+    announced.removeIf([this](const PullRequest &pr) { return m_state.isSnoozed(pr.htmlURL()); });
     if (!announced.isEmpty())
         Q_EMIT newReviewRequests(sortPullRequests(std::move(announced), true));
 }

@@ -3,6 +3,7 @@
 #include "models/PullRequest.h"
 #include "services/RateBudget.h"
 #include "state/ListShaping.h"
+#include "state/Snooze.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -47,6 +48,8 @@ struct RefreshState {
     QStringList failedAccounts;
     /// In account-list order.
     QList<AccountNotice> accountNotices;
+    /// What the user put aside, neither listed in `prs` nor counted, in the order views list it.
+    QList<SnoozedEntry> snoozed;
 
     bool operator==(const RefreshState &) const = default;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFileSystemWatcher>
+#include "platform/WatchedFile.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 
@@ -25,15 +25,10 @@ Q_SIGNALS:
     void preferencesChanged(const QStringList &keys);
 
 private:
-    void watchPaths();
-    void fileSystemChanged();
     void reload();
 
     std::shared_ptr<Preferences> m_preferences;
-    QString m_filePath;
-    QFileSystemWatcher m_watcher;
-    /// A write arrives as several events; read once they settle.
-    QTimer m_settle;
+    WatchedFile m_file;
 };
 
 } // namespace quorril

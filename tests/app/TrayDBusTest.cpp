@@ -354,9 +354,9 @@ private Q_SLOTS:
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
         // What a reviewer asks first, each line with its symbol.
-        QCOMPARE(details.mid(6),
-                 (QStringList{"[d] Requested from team Platform", "[d] Checks: running",
-                              "[d] Waiting 1 day", "---", "Open in Browser", "Copy URL"}));
+        QCOMPARE(details.mid(6), (QStringList{"[d] Requested from team Platform",
+                                              "[d] Checks: running", "[d] Waiting 1 day", "---",
+                                              "Open in Browser", "Copy URL", "> Snooze"}));
         const MenuNode filled = submenuLayout(menuPath, draft.id);
         for (int i = 6; i < 9; ++i)
             QVERIFY2(filled.children.at(i).hasIcon(), qPrintable(details.at(i)));
@@ -505,7 +505,8 @@ private Q_SLOTS:
             shownLabels(submenuLayout(menuPath, root.children.at(2).id).children);
         QCOMPARE(details.mid(0, 3),
                  (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
-        QCOMPARE(details.mid(details.size() - 2), (QStringList{"Open in Browser", "Copy URL"}));
+        QCOMPARE(details.mid(details.size() - 3),
+                 (QStringList{"Open in Browser", "Copy URL", "> Snooze"}));
         QCOMPARE(shownLabels(submenuLayout(menuPath, root.children.at(3).id).children).mid(0, 3),
                  (QStringList{"by __init__", "forge/web #8", "<i>ui</i>"}));
     }

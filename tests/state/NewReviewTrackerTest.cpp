@@ -91,7 +91,8 @@ class NewReviewTrackerTest : public QObject {
                                   [this](const ProviderAccount &account, const QString &) {
                                       return std::make_shared<AnswerClient>(&m_answers[account.id]);
                                   },
-                                  [] { return true; }};
+                                  [] { return true; },
+                                  m_dir->filePath(QStringLiteral("snoozed.json"))};
         m_state = std::make_unique<AppState>(std::move(deps), nullptr, nullptr, false);
     }
 
@@ -150,6 +151,39 @@ private Q_SLOTS:
         refresh();
         QCOMPARE(announced.size(), 1);
         QCOMPARE(m_state->refreshState().prs.size(), 5);
+    }
+
+    void snoozedEntriesAreNotAnnouncedNorWhenTheyWake() {
+        const QUuid work = addAccount(QStringLiteral("Work"));
+        m_state->reloadAccounts();
+        m_answers[work] = prs({1});
+        auto tracker = makeTracker();
+        QSignalSpy announced(tracker.get(), &NewReviewTracker::newReviewRequests);
+        refresh();
+        // Snoozed by its address before any refresh listed it, as the command line does.
+        m_state->snooze(QStringLiteral("https://example.org/o/r/pull/2"), std::nullopt);
+        m_answers[work] = prs({1, 2, 3});
+        refresh();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(numbers(announced.at(0).at(0).value<QList<PullRequest>>()), QList<qint64>{3});
+        QCOMPARE(numbers(m_state->refreshState().prs), (QList<qint64>{3, 1}));
+
+        // It changes and wakes: back in the list, but not new.
+        QList<PullRequest> changed = prs({1, 3});
+        changed << PullRequest(PullRequest::Fields{"PR_2",
+                                                   2,
+                                                   "Change 2",
+                                                   "https://example.org/o/r/pull/2",
+                                                   "open",
+                                                   false,
+                                                   User{"me"},
+                                                   "2026-03-01T10:00:00Z",
+                                                   "2026-03-02T08:00:00Z",
+                                                   {}});
+        m_answers[work] = changed;
+        refresh();
+        QCOMPARE(numbers(m_state->refreshState().prs), (QList<qint64>{2, 3, 1}));
+        QCOMPARE(announced.size(), 1);
     }
 
     void announcesOnlyWhatIsNewAcrossRefreshesAndRestarts() {

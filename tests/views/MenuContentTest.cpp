@@ -426,6 +426,64 @@ private Q_SLOTS:
             QVERIFY2(!entry->actions()[i]->icon().isNull(), qPrintable(lines[i]));
     }
 
+    void entriesOfferSnoozeAndTheSnoozedSubmenuWakes() {
+        QList<std::pair<QString, SnoozeLength>> snoozed;
+        QStringList woken;
+        MenuContentActions a = actions();
+        a.snooze = [&](const QString &url, SnoozeLength length) { snoozed.append({url, length}); };
+        a.wake = [&](const QString &url) { woken << url; };
+
+        QMenu menu;
+        const auto entry = pr("1", "team/web", "Ready");
+        const auto noAddress = pr("2", "team/web", "Nowhere", false, QStringLiteral(""));
+        RefreshState state = listed({{QString(), {entry, noAddress}}});
+        buildMenuContent(menu, {state, true, {}, true}, a);
+        QVERIFY(!find(menu, "Snoozed (0)"));
+        QMenu *entryMenu = find(menu, "team/web \u00B7 Ready")->menu();
+        Q_EMIT entryMenu->aboutToShow();
+        QCOMPARE(describe(*entryMenu).last(), QStringLiteral("> Snooze"));
+        QMenu *snoozeMenu = find(*entryMenu, "Snooze")->menu();
+        QCOMPARE(describe(*snoozeMenu),
+                 (QStringList{"[e] Until It Changes", "[e] For a Day", "[e] For a Week"}));
+        for (const QAction *choice : snoozeMenu->actions())
+            const_cast<QAction *>(choice)->trigger();
+        const QString url = entry.htmlURL();
+        QCOMPARE(snoozed, (QList<std::pair<QString, SnoozeLength>>{
+                              {url, std::nullopt}, {url, kSnoozeDay}, {url, kSnoozeWeek}}));
+        // Without an address there is nothing to keep it by.
+        QMenu *noAddressMenu = find(menu, " \u00B7 Nowhere")->menu();
+        Q_EMIT noAddressMenu->aboutToShow();
+        QVERIFY(!find(*noAddressMenu, "Snooze"));
+
+        // Everything snoozed: the list says so, and the section follows it.
+        RefreshState allSnoozed;
+        allSnoozed.snoozed = {SnoozedEntry{url, "Ready", "2025-01-06T09:30:00Z", {}},
+                              SnoozedEntry{"https://git.example.org/o/r/pulls/3",
+                                           {},
+                                           {},
+                                           QDateTime(QDate(2025, 1, 8), QTime(9, 0), Qt::UTC)}};
+        buildMenuContent(menu, {allSnoozed, true, {}, true}, a);
+        const QStringList lines = describe(menu);
+        const qsizetype at = lines.indexOf(QStringLiteral("> Snoozed (2)"));
+        QVERIFY2(at > 0, qPrintable(lines.join(" | ")));
+        QCOMPARE(lines.mid(at - 1, 4),
+                 (QStringList{"[d] All caught up!", "> Snoozed (2)", "---", "[e] Refresh Now"}));
+        QMenu *section = find(menu, "Snoozed (2)")->menu();
+        QVERIFY(section->isEmpty());
+        Q_EMIT section->aboutToShow();
+        QCOMPARE(describe(*section),
+                 (QStringList{"> team/web \u00B7 Ready", "> https://git.example.org/o/r/pulls/3"}));
+        QMenu *first = section->actions().first()->menu();
+        QCOMPARE(describe(*first), (QStringList{"[d] Until it changes", "---", "[e] Wake Up",
+                                                "[e] Open in Browser"}));
+        const QString until = describe(*section->actions().last()->menu()).first();
+        QVERIFY2(until.startsWith("[d] Until ") && until.contains("2025"), qPrintable(until));
+        find(*first, "Wake Up")->trigger();
+        QCOMPARE(woken, QStringList{url});
+        find(*first, "Open in Browser")->trigger();
+        QCOMPARE(m_opened.last(), QUrl(url));
+    }
+
     void keptEntriesSaySinceWhenTheyAreNotUpdated() {
         QMenu menu;
         const auto kept = pr("1", "team/web", "Kept");

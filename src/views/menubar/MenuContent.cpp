@@ -3,6 +3,7 @@
 #include "views/Symbols.h"
 #include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestMenu.h"
+#include "views/menubar/SnoozeMenu.h"
 
 #include <QMenu>
 
@@ -69,8 +70,7 @@ void addRows(QMenu &menu, const QList<MenuRow> &rows, const MenuContentActions &
             break;
         }
         case MenuRow::Kind::pullRequest:
-            addPullRequestEntry(row.teamRequests && teamMenu ? *teamMenu : menu, row,
-                                actions.openUrl, actions.clipboard);
+            addPullRequestEntry(row.teamRequests && teamMenu ? *teamMenu : menu, row, actions);
             break;
         }
     }
@@ -104,6 +104,7 @@ void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
     addRows(menu, statusBlockRows(inputs), actions);
     menu.addSeparator();
     addRows(menu, listAreaRows(inputs), actions);
+    addSnoozedMenu(menu, inputs.refreshState.snoozed, actions);
     menu.addSeparator();
 
     QAction *refresh = addButton(menu, menuLabel(u"Refresh Now"), actions.refresh);

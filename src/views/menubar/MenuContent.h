@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/RefreshState.h"
+#include "state/Snooze.h"
 #include "views/menubar/MenuLabel.h"
 #include "views/menubar/PullRequestActions.h"
 
@@ -32,6 +33,10 @@ struct MenuContentActions {
     std::function<void()> quit;
     UrlOpener openUrl;
     QClipboard *clipboard = nullptr;
+    /// An entry's "Snooze" choices, by its web address; without it entries offer none.
+    std::function<void(const QString &url, SnoozeLength length)> snooze;
+    /// "Wake Up" of a snoozed entry, by its web address.
+    std::function<void(const QString &url)> wake;
 };
 
 /// Replaces the menu's items with the status block, the list area and the commands. Only plain

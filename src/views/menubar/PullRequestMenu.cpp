@@ -5,6 +5,7 @@
 #include "views/PlainText.h"
 #include "views/Symbols.h"
 #include "views/menubar/PullRequestEntry.h"
+#include "views/menubar/SnoozeMenu.h"
 
 #include <QMenu>
 
@@ -12,8 +13,7 @@ namespace quorril {
 
 namespace {
 
-void fillEntry(QMenu &submenu, const MenuRow &row, const UrlOpener &openUrl,
-               QClipboard *clipboard) {
+void fillEntry(QMenu &submenu, const MenuRow &row, const MenuContentActions &actions) {
     const PullRequest &pr = row.pullRequest;
     for (const EntryDetailLine &line :
          entryDetails(pr, row.notUpdatedSince, QDateTime::currentDateTime())) {
@@ -25,16 +25,16 @@ void fillEntry(QMenu &submenu, const MenuRow &row, const UrlOpener &openUrl,
     submenu.addSeparator();
     QAction *open = submenu.addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
     QObject::connect(open, &QAction::triggered, &submenu,
-                     [pr, openUrl] { openPullRequest(pr, openUrl); });
+                     [pr, openUrl = actions.openUrl] { openPullRequest(pr, openUrl); });
     QAction *copy = submenu.addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL"));
     QObject::connect(copy, &QAction::triggered, &submenu,
-                     [pr, clipboard] { copyPullRequestURL(pr, clipboard); });
+                     [pr, clipboard = actions.clipboard] { copyPullRequestURL(pr, clipboard); });
+    addSnoozeMenu(submenu, pr.htmlURL(), actions);
 }
 
 } // namespace
 
-QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
-                           QClipboard *clipboard) {
+QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const MenuContentActions &actions) {
     const PullRequest &pr = row.pullRequest;
     auto *submenu = new QMenu(menuLabel(row.text), &menu);
     if (const auto marker = entryMarker(pr)) {
@@ -47,8 +47,7 @@ QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &ope
     // Most entries of a long list are never opened: their details are made on first showing.
     QObject::connect(
         submenu, &QMenu::aboutToShow, submenu,
-        [submenu, row, openUrl, clipboard] { fillEntry(*submenu, row, openUrl, clipboard); },
-        Qt::SingleShotConnection);
+        [submenu, row, actions] { fillEntry(*submenu, row, actions); }, Qt::SingleShotConnection);
     return submenu;
 }
 

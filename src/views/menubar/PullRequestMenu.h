@@ -10,9 +10,8 @@ class QMenu;
 
 namespace quorril {
 
-/// One pull-request row as a submenu of `menu`: its details, "Open in Browser" and "Copy URL",
-/// made when the submenu is first about to show. `row.text` is the entry's title.
-QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const UrlOpener &openUrl,
-                           QClipboard *clipboard);
+/// One pull-request row as a submenu of `menu`: its details, "Open in Browser", "Copy URL" and
+/// "Snooze", made when the submenu is first about to show. `row.text` is the entry's title.
+QMenu *addPullRequestEntry(QMenu &menu, const MenuRow &row, const MenuContentActions &actions);
 
 } // namespace quorril

@@ -69,6 +69,10 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     m_actions.quit = [] { QCoreApplication::quit(); };
     m_actions.openUrl = std::move(openUrl);
     m_actions.clipboard = QGuiApplication::clipboard();
+    m_actions.snooze = [statePointer](const QString &url, SnoozeLength length) {
+        statePointer->snooze(url, length);
+    };
+    m_actions.wake = [statePointer](const QString &url) { statePointer->wake(url); };
 
     m_item->setMenu(QDBusObjectPath(kMenuPath));
     // A click on the item is for the window that lists everything; the menu has its own button.

@@ -1,0 +1,88 @@
+#include "state/SnoozeStore.h"
+
+#include "models/IsoTimestamp.h"
+#include "platform/Log.h"
+#include "platform/StateFiles.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quorril {
+
+namespace {
+
+QByteArray encode(const SnoozedEntries &snoozed) {
+    QJsonObject entries;
+    for (const SnoozedEntry &entry : snoozed) {
+        entries[entry.url] = QJsonObject{
+            {QStringLiteral("title"), entry.title},
+            {QStringLiteral("updatedAt"), entry.updatedAt},
+            {QStringLiteral("until"), entry.untilChange()
+                                          ? QJsonValue(QJsonValue::Null)
+                                          : QJsonValue(isoTimestampParser().string(entry.until))},
+        };
+    }
+    QJsonObject root;
+    root[QStringLiteral("version")] = 1;
+    root[QStringLiteral("entries")] = entries;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<SnoozedEntries> decode(const QByteArray &bytes) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("version")).toInt() != 1 ||
+        !root.value(QStringLiteral("entries")).isObject())
+        return std::nullopt;
+    const QJsonObject entries = root.value(QStringLiteral("entries")).toObject();
+    SnoozedEntries snoozed;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        const QJsonValue title = entry.value(QStringLiteral("title"));
+        const QJsonValue updatedAt = entry.value(QStringLiteral("updatedAt"));
+        const QJsonValue until = entry.value(QStringLiteral("until"));
+        const auto untilTime = isoTimestampParser().date(until.toString());
+        if (it.key().isEmpty() || !it.value().isObject() || !title.isString() ||
+            !updatedAt.isString() || !(until.isNull() || untilTime))
+            return std::nullopt;
+        snoozed.insert(it.key(), SnoozedEntry{it.key(), title.toString(), updatedAt.toString(),
+                                              untilTime.value_or(QDateTime())});
+    }
+    return snoozed;
+}
+
+} // namespace
+
+SnoozeStore::SnoozeStore(QString filePath)
+    : m_filePath(std::move(filePath)) {}
+
+QString SnoozeStore::standardFilePath() {
+    return stateFilePath(QStringLiteral("snoozed.json"));
+}
+
+std::optional<SnoozedEntries> SnoozeStore::load() const {
+    QFile file(m_filePath);
+    if (!file.exists())
+        return SnoozedEntries{};
+    std::optional<SnoozedEntries> snoozed;
+    if (file.open(QIODevice::ReadOnly))
+        snoozed = decode(file.readAll());
+    if (!snoozed)
+        Log::category(u"error").error(
+            "Snoozed entries unreadable, nothing is snoozed until the next change: %s", m_filePath);
+    return snoozed;
+}
+
+std::optional<QString> SnoozeStore::save(const SnoozedEntries &snoozed) const {
+    const std::optional<QString> failure = replaceFile(m_filePath, encode(snoozed));
+    if (failure)
+        Log::category(u"error").error("Could not save snoozed entries to %s: %s", m_filePath,
+                                      *failure);
+    return failure;
+}
+
+} // namespace quorril

@@ -1,0 +1,65 @@
+#include "views/menubar/SnoozeMenu.h"
+
+#include "models/WebAddress.h"
+#include "views/SnoozeTexts.h"
+#include "views/Symbols.h"
+#include "views/menubar/MenuLabel.h"
+
+#include <QMenu>
+
+namespace quorril {
+
+namespace {
+
+void fillSnoozed(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
+                 const MenuContentActions &actions) {
+    for (const SnoozedEntry &entry : snoozed) {
+        auto *item = new QMenu(menuLabel(snoozedEntryTitle(entry)), &submenu);
+        item->menuAction()->setToolTip(entry.title.isEmpty() ? entry.url : entry.title);
+        item->addAction(menuLabel(snoozedUntilText(entry)))->setEnabled(false);
+        item->addSeparator();
+        const QString url = entry.url;
+        QAction *wake = item->addAction(menuLabel(u"Wake Up"));
+        QObject::connect(wake, &QAction::triggered, item, [url, wakeUp = actions.wake] {
+            if (wakeUp)
+                wakeUp(url);
+        });
+        if (const std::optional<QUrl> address = openableWebAddress(url)) {
+            QAction *open = item->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
+            QObject::connect(open, &QAction::triggered, item,
+                             [target = *address, openUrl = actions.openUrl] {
+                                 if (openUrl)
+                                     openUrl(target);
+                             });
+        }
+        submenu.addMenu(item);
+    }
+}
+
+} // namespace
+
+void addSnoozeMenu(QMenu &entryMenu, const QString &url, const MenuContentActions &actions) {
+    if (url.isEmpty() || !actions.snooze)
+        return;
+    auto *snooze = new QMenu(menuLabel(u"Snooze"), &entryMenu);
+    for (const SnoozeChoice &choice : snoozeChoices()) {
+        QAction *action = snooze->addAction(menuLabel(choice.label));
+        QObject::connect(action, &QAction::triggered, snooze,
+                         [url, length = choice.length, run = actions.snooze] { run(url, length); });
+    }
+    entryMenu.addMenu(snooze);
+}
+
+void addSnoozedMenu(QMenu &menu, const QList<SnoozedEntry> &snoozed,
+                    const MenuContentActions &actions) {
+    if (snoozed.isEmpty())
+        return;
+    auto *submenu = new QMenu(menuLabel(snoozedSectionTitle(snoozed.size())), &menu);
+    menu.addMenu(submenu);
+    QObject::connect(
+        submenu, &QMenu::aboutToShow, submenu,
+        [submenu, snoozed, actions] { fillSnoozed(*submenu, snoozed, actions); },
+        Qt::SingleShotConnection);
+}
+
+} // namespace quorril
