@@ -15,19 +15,27 @@
 namespace quorril {
 
 namespace {
-/// The root "/" followed by the decoded, non-empty path segments; none when the address does
-/// not parse.
-std::optional<QStringList> pathComponents(const QString &address) {
-    if (!parsesAsUrl(address))
+struct Repository {
+    QString owner;
+    QString name;
+};
+
+/// Owner and name from a pull request's address, as in /owner/repo/pulls/7: the first two
+/// decoded, non-empty path segments, when two more follow. An address without a root path
+/// (which only a scheme without a host allows) skips one more segment.
+std::optional<Repository> repositoryOf(const QString &address) {
+    const std::optional<QUrl> url = strictUrl(address);
+    if (!url)
         return std::nullopt;
-    const QUrl url(address, QUrl::StrictMode);
-    const QString path = url.path(QUrl::FullyEncoded);
-    QStringList components;
-    if (path.startsWith(u'/'))
-        components.append(QStringLiteral("/"));
-    for (const QString &segment : path.split(u'/', Qt::SkipEmptyParts))
-        components.append(QUrl::fromPercentEncoding(segment.toUtf8()));
-    return components;
+    const QString path = url->path(QUrl::FullyEncoded);
+    const qsizetype first = path.startsWith(u'/') ? 0 : 1;
+    const QList<QStringView> segments = QStringView(path).split(u'/', Qt::SkipEmptyParts);
+    if (segments.size() < first + 3)
+        return std::nullopt;
+    const auto decoded = [](QStringView segment) {
+        return QUrl::fromPercentEncoding(segment.toUtf8());
+    };
+    return Repository{decoded(segments[first]), decoded(segments[first + 1])};
 }
 
 bool isDraftPullRequest(const QJsonObject &element, const QString &title) {
@@ -76,14 +84,13 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         jsonString(element.value(QStringLiteral("user")).toObject().value(QStringLiteral("login")));
     if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
-    // Owner and repository come from the address, as in /owner/repo/pulls/7.
-    const auto components = pathComponents(*htmlURL);
-    if (!components || components->size() <= 3)
+    const auto repository = repositoryOf(*htmlURL);
+    if (!repository)
         return std::nullopt;
 
     return PullRequest(PullRequest::Fields{
         QStringLiteral("gitea-%1-%2-%3-%4")
-            .arg(hostKey, components->at(1), components->at(2))
+            .arg(hostKey, repository->owner, repository->name)
             .arg(*number),
         *number,
         *title,

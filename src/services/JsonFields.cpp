@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 
 namespace quorril {
 
@@ -33,8 +32,17 @@ qint64 skippedElementNumber(const QJsonObject &element, const QString &numberKey
     return -1;
 }
 
+std::optional<QUrl> strictUrl(const QString &address) {
+    if (address.isEmpty())
+        return std::nullopt;
+    QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
 bool parsesAsUrl(const QString &address) {
-    return !address.isEmpty() && QUrl(address, QUrl::StrictMode).isValid();
+    return strictUrl(address).has_value();
 }
 
 } // namespace quorril
