@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringBuilder>
 
 namespace quorril {
 
@@ -32,33 +33,38 @@ std::optional<Repository> repositoryOf(const QString &address) {
     const QList<QStringView> segments = QStringView(path).split(u'/', Qt::SkipEmptyParts);
     if (segments.size() < first + 3)
         return std::nullopt;
+    // A fully encoded path is ASCII: a segment without escapes reads as it is.
     const auto decoded = [](QStringView segment) {
-        return QUrl::fromPercentEncoding(segment.toUtf8());
+        return segment.contains(u'%') ? QUrl::fromPercentEncoding(segment.toUtf8())
+                                      : segment.toString();
     };
     return Repository{decoded(segments[first]), decoded(segments[first + 1])};
 }
 
 bool isDraftPullRequest(const QJsonObject &element, const QString &title) {
     // Gitea and Forgejo put the flag under pull_request; some versions also at the top.
-    const QJsonValue draft = element.value(QStringLiteral("draft"));
-    const QJsonValue nestedDraft =
-        element.value(QStringLiteral("pull_request")).toObject().value(QStringLiteral("draft"));
     bool isDraft = false;
-    if (draft.isBool())
+    if (const QJsonValue draft = element.value(QLatin1String("draft")); draft.isBool()) {
         isDraft = draft.toBool();
-    else if (nestedDraft.isBool())
-        isDraft = nestedDraft.toBool();
-    else
+    } else if (const QJsonValue nested = element.value(QLatin1String("pull_request"))
+                                             .toObject()
+                                             .value(QLatin1String("draft"));
+               nested.isBool()) {
+        isDraft = nested.toBool();
+    } else {
         isDraft = title.startsWith(u"Draft:");
+    }
     return isDraft || title.startsWith(u"WIP:") || title.startsWith(u"[WIP]");
 }
 
 QStringList labelNames(const QJsonValue &labels) {
+    const QJsonArray array = labels.toArray();
     QStringList names;
-    for (const QJsonValue &label : labels.toArray()) {
+    names.reserve(array.size());
+    for (const QJsonValue &label : array) {
         if (!label.isObject())
             return {};
-        if (const auto name = jsonString(label.toObject().value(QStringLiteral("name"))))
+        if (const auto name = jsonString(label.toObject().value(QLatin1String("name"))))
             names.append(*name);
     }
     return names;
@@ -74,14 +80,14 @@ GiteaService::GiteaService(QString baseURL, QString token, std::shared_ptr<HttpT
 
 std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &element,
                                                             const QString &hostKey) {
-    const auto number = jsonInteger(element.value(QStringLiteral("number")));
-    const auto title = jsonString(element.value(QStringLiteral("title")));
-    const auto htmlURL = jsonString(element.value(QStringLiteral("html_url")));
-    const auto state = jsonString(element.value(QStringLiteral("state")));
-    const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
-    const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
+    const auto number = jsonInteger(element.value(QLatin1String("number")));
+    const auto title = jsonString(element.value(QLatin1String("title")));
+    const auto htmlURL = jsonString(element.value(QLatin1String("html_url")));
+    const auto state = jsonString(element.value(QLatin1String("state")));
+    const auto createdAt = jsonString(element.value(QLatin1String("created_at")));
+    const auto updatedAt = jsonString(element.value(QLatin1String("updated_at")));
     const auto login =
-        jsonString(element.value(QStringLiteral("user")).toObject().value(QStringLiteral("login")));
+        jsonString(element.value(QLatin1String("user")).toObject().value(QLatin1String("login")));
     if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
     const auto repository = repositoryOf(*htmlURL);
@@ -89,9 +95,8 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         return std::nullopt;
 
     return PullRequest(PullRequest::Fields{
-        QStringLiteral("gitea-%1-%2-%3-%4")
-            .arg(hostKey, repository->owner, repository->name)
-            .arg(*number),
+        QStringLiteral("gitea-") % hostKey % u'-' % repository->owner % u'-' % repository->name %
+            u'-' % QString::number(*number),
         *number,
         *title,
         *htmlURL,
@@ -100,7 +105,7 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         User{*login},
         *createdAt,
         *updatedAt,
-        labelNames(element.value(QStringLiteral("labels"))),
+        labelNames(element.value(QLatin1String("labels"))),
     });
 }
 

@@ -9,8 +9,11 @@ std::optional<QList<QJsonObject>> jsonObjectArray(const QByteArray &body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isArray())
         return std::nullopt;
+    // Iterating a const array: a mutable one would first copy itself away from the document.
+    const QJsonArray array = document.array();
     QList<QJsonObject> objects;
-    for (const QJsonValue &value : document.array()) {
+    objects.reserve(array.size());
+    for (const QJsonValue &value : array) {
         if (!value.isObject())
             return std::nullopt;
         objects.append(value.toObject());

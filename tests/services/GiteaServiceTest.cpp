@@ -263,6 +263,9 @@ private Q_SLOTS:
             << "gitea-h-git-o-7";
         QTest::newRow("escaped segments are decoded, empty ones skipped")
             << "https://h//%C3%A9quipe/r%20x/pulls/7" << QString::fromUtf8("gitea-h-équipe-r x-7");
+        QTest::newRow("a percent sign in the owner is taken as it is")
+            << "https://h/a%251/r/pulls/7"
+            << "gitea-h-a%1-r-7";
         QTest::newRow("three segments are enough") << "https://h/o/r/7"
                                                    << "gitea-h-o-r-7";
         QTest::newRow("two segments are not") << "https://h/o/r" << QString();
