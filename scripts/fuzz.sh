@@ -3,15 +3,18 @@
 #   scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]  one target, 600 s unless given
 #   scripts/fuzz.sh --all [SECONDS]                           every target, 20 s each unless given;
 #                                                              fails when any target finds something
+#   scripts/fuzz.sh --keep TARGET                             merges what a run found that adds
+#                                                              coverage into fuzz/corpus/TARGET
 #   scripts/fuzz.sh --list                                    the target names
-# Each target keeps its corpus in build-fuzz/corpus/TARGET (seeded from tests/fixtures and
-# fuzz/seeds) and writes crashing inputs to build-fuzz/findings/TARGET/.
+# Each target keeps its corpus in build-fuzz/corpus/TARGET (seeded from tests/fixtures,
+# fuzz/seeds and the kept corpus in fuzz/corpus) and writes crashing inputs to
+# build-fuzz/findings/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-fuzz
 targets=(github_response gitlab_response gitea_response account_list iso_timestamp
-         rate_limit_headers retry_after preference_values)
+         rate_limit_headers retry_after preference_values settings_file status_face)
 
 # Seeds from the shared fixtures and the dictionary of each target.
 fixtures_of() {
@@ -30,7 +33,7 @@ max_len_of() {
 }
 dictionary_of() {
   case "$1" in
-    *_response | account_list) echo fuzz/json.dict ;;
+    *_response | account_list | settings_file | status_face) echo fuzz/json.dict ;;
     rate_limit_headers | retry_after) echo fuzz/headers.dict ;;
   esac
 }
@@ -49,7 +52,7 @@ run_target() {
   shift 2
   local corpus="$build/corpus/$target" findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
-  local seeds=(fuzz/seeds/"$target"/* $(fixtures_of "$target"))
+  local seeds=(fuzz/seeds/"$target"/* fuzz/corpus/"$target"/* $(fixtures_of "$target"))
   for seed in "${seeds[@]}"; do
     if [ -f "$seed" ] && [ ! -e "$corpus/$(basename "$seed")" ]; then cp "$seed" "$corpus/"; fi
   done
@@ -62,6 +65,13 @@ run_target() {
   echo "== $target: $seconds s"
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
     "$build/fuzz/${target}_fuzzer" "${options[@]}" "$@" "$corpus"
+}
+
+known_target() {
+  if ! printf '%s\n' "${targets[@]}" | grep -qx "$1"; then
+    echo "unknown target $1; one of: ${targets[*]}" >&2
+    exit 2
+  fi
 }
 
 case "${1:-}" in
@@ -96,18 +106,24 @@ case "${1:-}" in
       exit 1
     fi
     ;;
+  --keep)
+    target=${2:-}
+    known_target "$target"
+    build_fuzzers "$target"
+    mkdir -p "fuzz/corpus/$target"
+    # Only inputs that add coverage to what is kept already are added.
+    "$build/fuzz/${target}_fuzzer" -merge=1 -max_len="$(max_len_of "$target")" \
+      "fuzz/corpus/$target" "$build/corpus/$target"
+    ;;
   '' | -*)
-    echo "usage: $0 TARGET [SECONDS] [libFuzzer options...] | --all [SECONDS] | --list" >&2
+    echo "usage: $0 TARGET [SECONDS] [libFuzzer options...] | --all [SECONDS] | --keep TARGET | --list" >&2
     exit 2
     ;;
   *)
     target=$1
     seconds=${2:-600}
     shift $(($# < 2 ? $# : 2))
-    if ! printf '%s\n' "${targets[@]}" | grep -qx "$target"; then
-      echo "unknown target $target; one of: ${targets[*]}" >&2
-      exit 2
-    fi
+    known_target "$target"
     build_fuzzers "$target"
     run_target "$target" "$seconds" "$@"
     ;;

@@ -12,4 +12,5 @@ cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j2 "$@"
-./scripts/fuzz.sh --all 20
+# The fuzz targets start from the kept corpora, so a short run each still reaches deep.
+./scripts/fuzz.sh --all 10

@@ -164,7 +164,8 @@ QString deriveRepositoryName(const QString &address) {
     if (!url.isValid() || url.host().isEmpty())
         return {};
     // Split the encoded path so that an encoded slash stays inside its segment.
-    const QStringList raw = url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts);
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QList<QStringView> raw = QStringView(path).split(u'/', Qt::SkipEmptyParts);
     if (raw.size() < 2)
         return {};
     return QUrl::fromPercentEncoding(raw[0].toUtf8()) + u'/' +

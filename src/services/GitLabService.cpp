@@ -60,9 +60,11 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
         isDraft = title->startsWith(u"Draft:");
     isDraft = isDraft || title->startsWith(u"WIP:");
 
+    // A const array: iterating a mutable one would copy it first.
+    const QJsonArray labelsArray = element.value(QStringLiteral("labels")).toArray();
     QStringList labels;
-    const QJsonValue labelsValue = element.value(QStringLiteral("labels"));
-    for (const QJsonValue &label : labelsValue.toArray()) {
+    labels.reserve(labelsArray.size());
+    for (const QJsonValue &label : labelsArray) {
         if (!label.isString()) {
             labels.clear();
             break;

@@ -11,46 +11,60 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringBuilder>
 
 namespace quorril {
 
 namespace {
-/// The root "/" followed by the decoded, non-empty path segments; none when the address does
-/// not parse.
-std::optional<QStringList> pathComponents(const QString &address) {
-    if (!parsesAsUrl(address))
+struct Repository {
+    QString owner;
+    QString name;
+};
+
+/// Owner and name from a pull request's address, as in /owner/repo/pulls/7: the first two
+/// decoded, non-empty path segments, when two more follow. An address without a root path
+/// (which only a scheme without a host allows) skips one more segment.
+std::optional<Repository> repositoryOf(const QString &address) {
+    const std::optional<QUrl> url = strictUrl(address);
+    if (!url)
         return std::nullopt;
-    const QUrl url(address, QUrl::StrictMode);
-    const QString path = url.path(QUrl::FullyEncoded);
-    QStringList components;
-    if (path.startsWith(u'/'))
-        components.append(QStringLiteral("/"));
-    for (const QString &segment : path.split(u'/', Qt::SkipEmptyParts))
-        components.append(QUrl::fromPercentEncoding(segment.toUtf8()));
-    return components;
+    const QString path = url->path(QUrl::FullyEncoded);
+    const qsizetype first = path.startsWith(u'/') ? 0 : 1;
+    const QList<QStringView> segments = QStringView(path).split(u'/', Qt::SkipEmptyParts);
+    if (segments.size() < first + 3)
+        return std::nullopt;
+    // A fully encoded path is ASCII: a segment without escapes reads as it is.
+    const auto decoded = [](QStringView segment) {
+        return segment.contains(u'%') ? QUrl::fromPercentEncoding(segment.toUtf8())
+                                      : segment.toString();
+    };
+    return Repository{decoded(segments[first]), decoded(segments[first + 1])};
 }
 
 bool isDraftPullRequest(const QJsonObject &element, const QString &title) {
     // Gitea and Forgejo put the flag under pull_request; some versions also at the top.
-    const QJsonValue draft = element.value(QStringLiteral("draft"));
-    const QJsonValue nestedDraft =
-        element.value(QStringLiteral("pull_request")).toObject().value(QStringLiteral("draft"));
     bool isDraft = false;
-    if (draft.isBool())
+    if (const QJsonValue draft = element.value(QLatin1String("draft")); draft.isBool()) {
         isDraft = draft.toBool();
-    else if (nestedDraft.isBool())
-        isDraft = nestedDraft.toBool();
-    else
+    } else if (const QJsonValue nested = element.value(QLatin1String("pull_request"))
+                                             .toObject()
+                                             .value(QLatin1String("draft"));
+               nested.isBool()) {
+        isDraft = nested.toBool();
+    } else {
         isDraft = title.startsWith(u"Draft:");
+    }
     return isDraft || title.startsWith(u"WIP:") || title.startsWith(u"[WIP]");
 }
 
 QStringList labelNames(const QJsonValue &labels) {
+    const QJsonArray array = labels.toArray();
     QStringList names;
-    for (const QJsonValue &label : labels.toArray()) {
+    names.reserve(array.size());
+    for (const QJsonValue &label : array) {
         if (!label.isObject())
             return {};
-        if (const auto name = jsonString(label.toObject().value(QStringLiteral("name"))))
+        if (const auto name = jsonString(label.toObject().value(QLatin1String("name"))))
             names.append(*name);
     }
     return names;
@@ -66,25 +80,23 @@ GiteaService::GiteaService(QString baseURL, QString token, std::shared_ptr<HttpT
 
 std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &element,
                                                             const QString &hostKey) {
-    const auto number = jsonInteger(element.value(QStringLiteral("number")));
-    const auto title = jsonString(element.value(QStringLiteral("title")));
-    const auto htmlURL = jsonString(element.value(QStringLiteral("html_url")));
-    const auto state = jsonString(element.value(QStringLiteral("state")));
-    const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
-    const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
+    const auto number = jsonInteger(element.value(QLatin1String("number")));
+    const auto title = jsonString(element.value(QLatin1String("title")));
+    const auto htmlURL = jsonString(element.value(QLatin1String("html_url")));
+    const auto state = jsonString(element.value(QLatin1String("state")));
+    const auto createdAt = jsonString(element.value(QLatin1String("created_at")));
+    const auto updatedAt = jsonString(element.value(QLatin1String("updated_at")));
     const auto login =
-        jsonString(element.value(QStringLiteral("user")).toObject().value(QStringLiteral("login")));
+        jsonString(element.value(QLatin1String("user")).toObject().value(QLatin1String("login")));
     if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
-    // Owner and repository come from the address, as in /owner/repo/pulls/7.
-    const auto components = pathComponents(*htmlURL);
-    if (!components || components->size() <= 3)
+    const auto repository = repositoryOf(*htmlURL);
+    if (!repository)
         return std::nullopt;
 
     return PullRequest(PullRequest::Fields{
-        QStringLiteral("gitea-%1-%2-%3-%4")
-            .arg(hostKey, components->at(1), components->at(2))
-            .arg(*number),
+        QStringLiteral("gitea-") % hostKey % u'-' % repository->owner % u'-' % repository->name %
+            u'-' % QString::number(*number),
         *number,
         *title,
         *htmlURL,
@@ -93,7 +105,7 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         User{*login},
         *createdAt,
         *updatedAt,
-        labelNames(element.value(QStringLiteral("labels"))),
+        labelNames(element.value(QLatin1String("labels"))),
         // Review requests here always name the user.
         /*requestedDirectly=*/true,
     });

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 
 namespace quorril {
 
@@ -10,8 +9,11 @@ std::optional<QList<QJsonObject>> jsonObjectArray(const QByteArray &body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isArray())
         return std::nullopt;
+    // Iterating a const array: a mutable one would first copy itself away from the document.
+    const QJsonArray array = document.array();
     QList<QJsonObject> objects;
-    for (const QJsonValue &value : document.array()) {
+    objects.reserve(array.size());
+    for (const QJsonValue &value : array) {
         if (!value.isObject())
             return std::nullopt;
         objects.append(value.toObject());
@@ -33,8 +35,17 @@ qint64 skippedElementNumber(const QJsonObject &element, const QString &numberKey
     return -1;
 }
 
+std::optional<QUrl> strictUrl(const QString &address) {
+    if (address.isEmpty())
+        return std::nullopt;
+    QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
 bool parsesAsUrl(const QString &address) {
-    return !address.isEmpty() && QUrl(address, QUrl::StrictMode).isValid();
+    return strictUrl(address).has_value();
 }
 
 } // namespace quorril

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -22,7 +23,11 @@ qint64 skippedElementNumber(const QJsonObject &element, const QString &numberKey
 /// The elements of a JSON array whose every element is an object; none for any other body.
 std::optional<QList<QJsonObject>> jsonObjectArray(const QByteArray &body);
 
-/// Whether `address` parses as a URL under the strict rules (no spaces, valid escapes).
+/// `address` parsed under the strict rules (no spaces, valid escapes); none when it does not
+/// parse or is empty.
+std::optional<QUrl> strictUrl(const QString &address);
+
+/// Whether `address` parses as a URL under the strict rules.
 bool parsesAsUrl(const QString &address);
 
 } // namespace quorril

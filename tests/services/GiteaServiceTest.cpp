@@ -255,6 +255,39 @@ private Q_SLOTS:
         QCOMPARE(pr->isDraft(), isDraft);
     }
 
+    void theRepositoryComesFromTheAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("id"); // empty: the record is skipped
+        QTest::newRow("owner and name are the first two segments") << "https://h/o/r/pulls/7"
+                                                                   << "gitea-h-o-r-7";
+        QTest::newRow("a server under a sub-path counts from the root")
+            << "https://h/git/o/r/pulls/7"
+            << "gitea-h-git-o-7";
+        QTest::newRow("escaped segments are decoded, empty ones skipped")
+            << "https://h//%C3%A9quipe/r%20x/pulls/7" << QString::fromUtf8("gitea-h-équipe-r x-7");
+        QTest::newRow("a percent sign in the owner is taken as it is")
+            << "https://h/a%251/r/pulls/7"
+            << "gitea-h-a%1-r-7";
+        QTest::newRow("three segments are enough") << "https://h/o/r/7"
+                                                   << "gitea-h-o-r-7";
+        QTest::newRow("two segments are not") << "https://h/o/r" << QString();
+        QTest::newRow("an address without a root path skips its first segment") << "x:a/o/r/pulls"
+                                                                                << "gitea-h-o-r-7";
+        QTest::newRow("an address that does not parse") << "https://h/o r/p/7" << QString();
+        QTest::newRow("an empty address") << QString() << QString();
+    }
+    void theRepositoryComesFromTheAddress() {
+        QFETCH(QString, address);
+        QFETCH(QString, id);
+        QJsonObject element = QJsonDocument::fromJson(R"({"number":7,"title":"t",)"
+                                                      R"("state":"open","created_at":"a",)"
+                                                      R"("updated_at":"b","user":{"login":"u"}})")
+                                  .object();
+        element.insert(QStringLiteral("html_url"), address);
+        const auto pr = GiteaService::convertPullRequest(element, QStringLiteral("h"));
+        QCOMPARE(pr ? pr->id() : QString(), id);
+    }
+
     void failuresCarryTheirDescription_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
