@@ -8,7 +8,10 @@
 namespace quorril {
 
 QJsonObject User::toJson() const {
-    return QJsonObject{{QStringLiteral("login"), login}};
+    QJsonObject object{{QStringLiteral("login"), login}};
+    if (!avatarURL.isEmpty())
+        object.insert(QStringLiteral("avatarURL"), avatarURL);
+    return object;
 }
 
 std::optional<User> User::fromJson(const QJsonValue &value) {
@@ -17,7 +20,8 @@ std::optional<User> User::fromJson(const QJsonValue &value) {
     const QJsonValue login = value.toObject().value(QStringLiteral("login"));
     if (!login.isString())
         return std::nullopt;
-    return User{login.toString()};
+    // Files stored before pictures were kept have no address: they still load.
+    return User{login.toString(), value.toObject().value(QStringLiteral("avatarURL")).toString()};
 }
 
 PullRequest::PullRequest(Fields fields)

@@ -13,6 +13,8 @@ namespace quorril {
 /// The author of a pull request.
 struct User {
     QString login;
+    /// Where the provider serves the author's picture; empty when it gave none.
+    QString avatarURL{};
 
     bool operator==(const User &) const = default;
 

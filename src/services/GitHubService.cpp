@@ -135,8 +135,8 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
     const auto state = jsonString(node.value(QStringLiteral("state")));
     const auto createdAt = jsonString(node.value(QStringLiteral("createdAt")));
     const auto updatedAt = jsonString(node.value(QStringLiteral("updatedAt")));
-    const auto login =
-        jsonString(node.value(QStringLiteral("author")).toObject().value(QStringLiteral("login")));
+    const QJsonObject author = node.value(QStringLiteral("author")).toObject();
+    const auto login = jsonString(author.value(QStringLiteral("login")));
     if (!number || !title || !url || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
 
@@ -158,7 +158,7 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node) {
         *url,
         state->toLower(),
         isDraft.isBool() && isDraft.toBool(),
-        User{*login},
+        User{*login, author.value(QStringLiteral("avatarUrl")).toString()},
         *createdAt,
         *updatedAt,
         labels,

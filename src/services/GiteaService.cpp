@@ -72,8 +72,8 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
     const auto state = jsonString(element.value(QStringLiteral("state")));
     const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
     const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
-    const auto login =
-        jsonString(element.value(QStringLiteral("user")).toObject().value(QStringLiteral("login")));
+    const QJsonObject user = element.value(QStringLiteral("user")).toObject();
+    const auto login = jsonString(user.value(QStringLiteral("login")));
     if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
     // Owner and repository come from the address, as in /owner/repo/pulls/7.
@@ -90,7 +90,7 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         *htmlURL,
         state->toLower(),
         isDraftPullRequest(element, *title),
-        User{*login},
+        User{*login, user.value(QStringLiteral("avatar_url")).toString()},
         *createdAt,
         *updatedAt,
         labelNames(element.value(QStringLiteral("labels"))),

@@ -226,6 +226,16 @@ private Q_SLOTS:
         QVERIFY(!PullRequest::fromJson(o).has_value());
     }
 
+    void authorPictureIsOptionalInStoredRecords() {
+        const User withPicture{QStringLiteral("octo"), QStringLiteral("https://a.example/u/1")};
+        QCOMPARE(User::fromJson(withPicture.toJson()), withPicture);
+        // Records written before authors had pictures.
+        const auto old = User::fromJson(QJsonObject{{QStringLiteral("login"), "octo"}});
+        QVERIFY(old);
+        QCOMPARE(*old, User{QStringLiteral("octo")});
+        QVERIFY(!User{QStringLiteral("octo")}.toJson().contains(QStringLiteral("avatarURL")));
+    }
+
     void wholeNumberWrittenWithFractionDecodes() {
         QJsonObject o = pullRequestJson();
         o.insert(QStringLiteral("number"), 12.0);
