@@ -18,6 +18,10 @@ EntryListView::EntryListView(QWidget *parent)
     : QListView(parent) {}
 
 QModelIndex EntryListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Taking the focus would make the first entry current, and show its details, before the
+    // user chose anything.
+    if (action == MoveNext && !currentIndex().isValid())
+        return {};
     const QModelIndex target = QListView::moveCursor(action, modifiers);
     if (!target.isValid() || !isHeader(target))
         return target;

@@ -90,8 +90,12 @@ void ListDetailsPane::showEntry(const std::optional<MenuRow> &row, const QDateTi
         delete item->widget();
         delete item;
     }
-    while (m_lines->count() < lines.size())
-        m_lines->addWidget(plainLabel(m_content));
+    while (m_lines->count() < lines.size()) {
+        QLabel *label = plainLabel(m_content);
+        m_lines->addWidget(label);
+        // Now, not on the next turn of the event loop as a layout would.
+        label->show();
+    }
     for (int i = 0; i < lines.size(); ++i)
         static_cast<QLabel *>(m_lines->itemAt(i)->widget())->setText(lines[i]);
     m_title->setText(shown ? row->pullRequest.title() : QString());
