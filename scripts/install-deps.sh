@@ -26,6 +26,8 @@ packages=(
   gir1.2-gtk-3.0 gir1.2-dbusmenu-gtk3-0.4 x11-utils
   # the exported menu names symbols by their symbolic icons where the theme has them
   adwaita-icon-theme
+  # tests: the list window read through the accessibility bus as a screen reader does
+  python3-pyatspi at-spi2-core
 )
 
 # QUORRIL_GNOME_SHELL_TESTS=1: the optional test in a real GNOME Shell (scripts/test-gnome-shell.sh)
