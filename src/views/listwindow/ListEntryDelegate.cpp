@@ -1,9 +1,9 @@
 #include "views/listwindow/ListEntryDelegate.h"
 
-#include "views/Symbols.h"
 #include "views/listwindow/AvatarCache.h"
 #include "views/listwindow/ListEntryModel.h"
 #include "views/listwindow/ListRowText.h"
+#include "views/settings/TextStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -89,7 +89,8 @@ void ListEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             symbol.moveLeft(titleRect.left());
             titleRect.setLeft(symbol.right() + 4);
         }
-        symbolIcon(u"pencil.and.outline").paint(painter, symbol);
+        // In the text's colour, so it shows on dark themes and selected rows alike.
+        painter->drawPixmap(symbol, symbolPixmap(u"pencil.and.outline", kSymbolSize, primary));
     }
     painter->setPen(primary);
     drawLine(painter, titleRect, index.data(Qt::DisplayRole).toString());
