@@ -551,7 +551,10 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::exists(ListWindowMemory::standardFilePath()));
         // The settings file knows nothing of it.
-        QVERIFY(!QFile(m_dir.filePath("q.conf")).readAll().contains("list"));
+        QFile settings(m_dir.filePath("q.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray stored = settings.readAll();
+        QVERIFY(!stored.contains("listShare") && !stored.contains("team/web/pull"));
 
         ListWindow again(
             *m_state, [] { return true; }, actions());

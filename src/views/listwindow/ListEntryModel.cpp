@@ -94,8 +94,6 @@ QVariant ListEntryModel::data(const QModelIndex &index, int role) const {
         return isHeader ? row.row.text : row.row.pullRequest.title();
     case Qt::AccessibleTextRole:
         return row.accessibleName;
-    case Qt::ToolTipRole:
-        return QVariant();
     case IsHeaderRole:
         return isHeader;
     case DetailsRole:
