@@ -28,6 +28,8 @@ packages=(
   adwaita-icon-theme
   # tests: the GitHub search document is checked against GitHub's public GraphQL schema
   node-graphql
+  # tests: the list window read through the accessibility bus as a screen reader does
+  python3-pyatspi at-spi2-core
 )
 
 # QUORRIL_GNOME_SHELL_TESTS=1: the optional test in a real GNOME Shell (scripts/test-gnome-shell.sh)

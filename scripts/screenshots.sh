@@ -19,6 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+# The list window keeps its size in the state folder and authors' pictures in the cache.
+export XDG_STATE_HOME="$root/state" XDG_CACHE_HOME="$root/cache"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # No session bus: Qt then docks the icon in the XEmbed tray.

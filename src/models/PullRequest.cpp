@@ -56,6 +56,8 @@ std::optional<ChecksState> parseChecksState(QStringView text) {
 
 QJsonObject User::toJson() const {
     QJsonObject o{{QStringLiteral("login"), login}};
+    if (!avatarURL.isEmpty())
+        o.insert(QStringLiteral("avatarURL"), avatarURL);
     if (isBot)
         o.insert(QStringLiteral("isBot"), true);
     return o;
@@ -68,7 +70,9 @@ std::optional<User> User::fromJson(const QJsonValue &value) {
     const QJsonValue login = o.value(QStringLiteral("login"));
     if (!login.isString())
         return std::nullopt;
-    return User{login.toString(), o.value(QStringLiteral("isBot")).toBool(false)};
+    // Files stored before pictures and bots were kept have neither key: they still load.
+    return User{login.toString(), o.value(QStringLiteral("avatarURL")).toString(),
+                o.value(QStringLiteral("isBot")).toBool(false)};
 }
 
 PullRequest::PullRequest(Fields fields)

@@ -14,6 +14,8 @@ namespace quorril {
 /// The author of a pull request.
 struct User {
     QString login;
+    /// Where the provider serves the author's picture; empty when it gave none.
+    QString avatarURL{};
     /// The server says the account is an app or bot (GitHub's `Bot` type).
     bool isBot = false;
 

@@ -8,6 +8,9 @@
 
 namespace quorril {
 
+/// The largest body a request accepts unless it asks for less.
+inline constexpr qint64 kDefaultMaxBodyBytes = 10 * 1024 * 1024;
+
 /// One complete HTTP request, sent unchanged on every attempt.
 struct HttpRequest {
     QUrl url;
@@ -19,6 +22,8 @@ struct HttpRequest {
     double timeoutSeconds = 60.0;
     /// Longest time the whole request may take, however steadily data arrives.
     double totalLimitSeconds = 120.0;
+    /// Largest body accepted; a longer one fails the request as soon as it is announced or read.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
 
     void setHeader(const QByteArray &name, const QByteArray &value) {
         headers.append({name, value});

@@ -30,10 +30,13 @@ int timerMilliseconds(double seconds) {
 class ReplyWatch : public QObject {
     Q_OBJECT
 public:
-    ReplyWatch(QNetworkReply *reply, double timeoutSeconds, double totalLimitSeconds,
+    ReplyWatch(QNetworkReply *reply, const HttpRequest &request,
                const CancellationPtr &cancellation)
         : QObject(reply)
-        , m_reply(reply) {
+        , m_reply(reply)
+        , m_maxBodyBytes(request.maxBodyBytes) {
+        const double timeoutSeconds = request.timeoutSeconds;
+        const double totalLimitSeconds = request.totalLimitSeconds;
         m_timer.setSingleShot(true);
         m_timer.setInterval(timerMilliseconds(timeoutSeconds));
         connect(&m_timer, &QTimer::timeout, this, [this] { end(EndReason::timedOut); });
@@ -56,6 +59,7 @@ public:
     }
 
     EndReason reason() const { return m_reason; }
+    qint64 maxBodyBytes() const { return m_maxBodyBytes; }
     const QList<QSslError> &sslErrors() const { return m_sslErrors; }
     QByteArray takeBody() {
         collect();
@@ -71,12 +75,12 @@ private:
         if (m_reason != EndReason::none)
             return;
         m_body += m_reply->readAll();
-        if (m_body.size() > NetworkTransport::kMaxBodyBytes)
+        if (m_body.size() > m_maxBodyBytes)
             end(EndReason::bodyTooLarge);
     }
     void checkDeclaredLength() {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > NetworkTransport::kMaxBodyBytes)
+        if (length.isValid() && length.toLongLong() > m_maxBodyBytes)
             end(EndReason::bodyTooLarge);
     }
     void end(EndReason reason) {
@@ -89,6 +93,7 @@ private:
     }
 
     QNetworkReply *m_reply;
+    qint64 m_maxBodyBytes;
     QTimer m_timer;
     QTimer m_deadline;
     EndReason m_reason = EndReason::none;
@@ -125,6 +130,13 @@ UrlLoadingError::Kind sslFailureKind(const QList<QSslError> &errors) {
     return UrlLoadingError::Kind::secureConnectionFailed;
 }
 
+QString byteCountText(qint64 bytes) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    if (bytes >= mebibyte && bytes % mebibyte == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+    return QStringLiteral("%1 KiB").arg(bytes / 1024);
+}
+
 UrlLoadingError failureOf(const QNetworkReply &reply, const ReplyWatch &watch) {
     using Kind = UrlLoadingError::Kind;
     switch (watch.reason()) {
@@ -133,7 +145,8 @@ UrlLoadingError failureOf(const QNetworkReply &reply, const ReplyWatch &watch) {
     case EndReason::timedOut:
         return {Kind::timedOut, QStringLiteral("The request timed out.")};
     case EndReason::bodyTooLarge:
-        return {Kind::other, QStringLiteral("The response is larger than 10 MiB.")};
+        return {Kind::other, QStringLiteral("The response is larger than %1.")
+                                 .arg(byteCountText(watch.maxBodyBytes()))};
     case EndReason::none:
         break;
     }
@@ -192,8 +205,7 @@ QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, Cancellation
         request.body.isEmpty()
             ? m_manager->sendCustomRequest(qtRequest, request.method)
             : m_manager->sendCustomRequest(qtRequest, request.method, request.body));
-    auto *watch = new ReplyWatch(reply.get(), request.timeoutSeconds, request.totalLimitSeconds,
-                                 cancellation);
+    auto *watch = new ReplyWatch(reply.get(), request, cancellation);
     co_await qCoro(reply.get()).waitForFinished();
     QByteArray body = watch->takeBody();
 

@@ -31,7 +31,7 @@ public:
 /// token never travels to a host the user did not configure; bodies are capped.
 class NetworkTransport : public HttpTransport {
 public:
-    static constexpr qint64 kMaxBodyBytes = 10 * 1024 * 1024;
+    static constexpr qint64 kMaxBodyBytes = kDefaultMaxBodyBytes;
 
     NetworkTransport();
     ~NetworkTransport() override;

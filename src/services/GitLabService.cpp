@@ -44,8 +44,8 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
     const auto state = jsonString(element.value(QStringLiteral("state")));
     const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
     const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
-    const auto username = jsonString(
-        element.value(QStringLiteral("author")).toObject().value(QStringLiteral("username")));
+    const QJsonObject author = element.value(QStringLiteral("author")).toObject();
+    const auto username = jsonString(author.value(QStringLiteral("username")));
     if (!iid || !projectId || !title || !webURL || !state || !createdAt || !updatedAt || !username)
         return std::nullopt;
 
@@ -79,7 +79,7 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
         *webURL,
         state->toLower(),
         isDraft,
-        User{*username},
+        User{*username, author.value(QStringLiteral("avatar_url")).toString()},
         *createdAt,
         *updatedAt,
         labels,

@@ -86,8 +86,8 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
     const auto state = jsonString(element.value(QLatin1String("state")));
     const auto createdAt = jsonString(element.value(QLatin1String("created_at")));
     const auto updatedAt = jsonString(element.value(QLatin1String("updated_at")));
-    const auto login =
-        jsonString(element.value(QLatin1String("user")).toObject().value(QLatin1String("login")));
+    const QJsonObject user = element.value(QLatin1String("user")).toObject();
+    const auto login = jsonString(user.value(QLatin1String("login")));
     if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
         return std::nullopt;
     const auto repository = repositoryOf(*htmlURL);
@@ -102,7 +102,7 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         *htmlURL,
         state->toLower(),
         isDraftPullRequest(element, *title),
-        User{*login},
+        User{*login, user.value(QLatin1String("avatar_url")).toString()},
         *createdAt,
         *updatedAt,
         labelNames(element.value(QLatin1String("labels"))),

@@ -290,7 +290,7 @@ private Q_SLOTS:
                                    QStringLiteral("https://github.com/acme/widgets/pull/12"),
                                    QStringLiteral("open"),
                                    false,
-                                   User{QStringLiteral("dependabot"), true},
+                                   User{QStringLiteral("dependabot"), {}, true},
                                    QStringLiteral("2024-05-01T12:00:00Z"),
                                    QStringLiteral("2024-05-02T12:00:00Z"),
                                    {}};
@@ -317,6 +317,16 @@ private Q_SLOTS:
         QVERIFY(PullRequest(other) != full);
         // Unknown details write nothing: the form of earlier versions.
         QCOMPARE(samplePullRequest().toJson().keys().size(), 10);
+    }
+
+    void authorPictureIsOptionalInStoredRecords() {
+        const User withPicture{QStringLiteral("octo"), QStringLiteral("https://a.example/u/1")};
+        QCOMPARE(User::fromJson(withPicture.toJson()), withPicture);
+        // Records written before authors had pictures.
+        const auto old = User::fromJson(QJsonObject{{QStringLiteral("login"), "octo"}});
+        QVERIFY(old);
+        QCOMPARE(*old, User{QStringLiteral("octo")});
+        QVERIFY(!User{QStringLiteral("octo")}.toJson().contains(QStringLiteral("avatarURL")));
     }
 
     void wholeNumberWrittenWithFractionDecodes() {

@@ -520,7 +520,8 @@ private Q_SLOTS:
         QCOMPARE(prs[0], PullRequest(PullRequest::Fields{
                              "PR_kwDOAbc123", 1347, "Add retry to the uploader",
                              "https://github.com/octo-org/hello-world/pull/1347", "open", false,
-                             User{"octocat"}, "2026-02-20T09:15:00Z", "2026-03-01T17:42:10Z",
+                             User{"octocat", "https://avatars.githubusercontent.com/u/583231?v=4"},
+                             "2026-02-20T09:15:00Z", "2026-03-01T17:42:10Z",
                              QStringList{"enhancement", "area/net"}}));
         QCOMPARE(prs[0].repositoryName(), QStringLiteral("octo-org/hello-world"));
         // A draft stays when drafts are not filtered; a label without a name is left out.

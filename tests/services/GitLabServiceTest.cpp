@@ -321,8 +321,11 @@ private Q_SLOTS:
                  PullRequest(PullRequest::Fields{
                      "gitlab-" + hostKey + "-3472-17", 17, "Draft: Move CI to the new runners",
                      "https://gitlab.example.com/platform/build-tools/-/merge_requests/17",
-                     "opened", true, User{"jdoe"}, "2026-02-25T08:12:44.120Z",
-                     "2026-03-01T15:03:10.532Z", QStringList{"ci", "infra"}, true}));
+                     "opened", true,
+                     User{"jdoe",
+                          "https://gitlab.example.com/uploads/-/system/user/avatar/12/avatar.png"},
+                     "2026-02-25T08:12:44.120Z", "2026-03-01T15:03:10.532Z",
+                     QStringList{"ci", "infra"}, true}));
         // Asked of me myself; checks and earlier reviews are not asked for.
         QVERIFY(!mrs[0].checks() && !mrs[0].yourLastReview() && mrs[0].requestedTeams().isEmpty());
         QCOMPARE(mrs[0].waitingSince(), mrs[0].createdAt());

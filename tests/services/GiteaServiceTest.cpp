@@ -93,8 +93,9 @@ private Q_SLOTS:
         QCOMPARE(prs[0], PullRequest(PullRequest::Fields{
                              "gitea-" + hostKey + "-forge-engine-31", 31, "Speed up the indexer",
                              "https://gitea.example.org/forge/engine/pulls/31", "open", false,
-                             User{"alice"}, "2026-02-26T14:00:00+01:00",
-                             "2026-03-01T09:00:00+01:00", QStringList{"Bug"}, true}));
+                             User{"alice", "https://gitea.example.org/avatars/5f1e"},
+                             "2026-02-26T14:00:00+01:00", "2026-03-01T09:00:00+01:00",
+                             QStringList{"Bug"}, true}));
         QVERIFY(!prs[0].checks() && !prs[0].yourLastReview() && prs[0].requestedTeams().isEmpty());
         QCOMPARE(prs[0].waitingSince(), prs[0].createdAt());
         QVERIFY(prs[1].isDraft()); // WIP: title

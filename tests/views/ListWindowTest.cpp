@@ -7,16 +7,21 @@
 #include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/PullRequestEntry.h"
 
+#include "views/listwindow/ListEntryModel.h"
+#include "views/listwindow/ListWindowMemory.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -95,16 +100,40 @@ QString netWmName(const QWidget &window) {
     return first < 0 ? line : line.mid(first + 1, line.lastIndexOf(u'"') - first - 1);
 }
 
-/// "header" for a group, "  entry" below it.
-QStringList entries(QTreeWidget *tree) {
+QListView *entryList(QWidget &window) {
+    return window.findChild<QListView *>(QStringLiteral("entries"));
+}
+
+/// "header" for a group, "  entry" below it; entries alone without groups.
+QStringList entries(QListView *list) {
     QStringList out;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = tree->topLevelItem(i);
-        out << top->text(0);
-        for (int j = 0; j < top->childCount(); ++j)
-            out << QStringLiteral("  ") + top->child(j)->text(0);
+    bool grouped = false;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const bool header = index.data(ListEntryModel::IsHeaderRole).toBool();
+        grouped = grouped || header;
+        out << (grouped && !header ? QStringLiteral("  ") : QString()) + index.data().toString();
     }
     return out;
+}
+
+QModelIndex rowTitled(QListView *list, const QString &title) {
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                       title, 1, Qt::MatchExactly);
+    return found.value(0);
+}
+
+/// The second line of the row, without the marks that isolate server texts.
+QString secondLine(const QModelIndex &index) {
+    return index.data(ListEntryModel::DetailsRole)
+        .toString()
+        .remove(QChar(0x2068))
+        .remove(QChar(0x2069));
+}
+
+/// The details pane's texts, top to bottom, and its buttons.
+QStringList details(QWidget &window) {
+    return texts(window, "details");
 }
 
 } // namespace
@@ -152,6 +181,8 @@ private Q_SLOTS:
     }
 
     void init() {
+        // Each window starts as on a first run, whatever the last test left.
+        QFile::remove(ListWindowMemory::standardFilePath());
         m_calls.clear();
         m_opened.clear();
         m_preferences = std::make_shared<Preferences>(m_dir.filePath("q.conf"));
@@ -178,12 +209,13 @@ private Q_SLOTS:
             *m_state, [] { return true; }, actions());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        QListView *list = entryList(window);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorril"));
         QCOMPARE(netWmName(window), QStringLiteral("Quorril"));
         QCOMPARE(texts(window, "statusBlock"), QStringList{"0 PRs awaiting review"});
         QCOMPARE(texts(window, "listState"), QStringList{"All caught up!"});
-        QVERIFY(!tree->isVisible());
+        QVERIFY(!list->isVisible());
+        QVERIFY(!window.findChild<QLineEdit *>(QStringLiteral("search"))->isVisible());
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("noTrayNote"))->isVisible());
 
         QTest::mouseClick(button(window, "Refresh Now"), Qt::LeftButton);
@@ -202,21 +234,27 @@ private Q_SLOTS:
         QCOMPARE(netWmName(window), QStringLiteral("(2) Quorril"));
         QCOMPARE(texts(window, "statusBlock"), QStringList{"2 PRs awaiting review"});
         QCOMPARE(texts(window, "listState"), QStringList{});
-        QCOMPARE(entries(tree), (QStringList{"team/api", "  Add cache", "team/web",
+        QCOMPARE(entries(list), (QStringList{"team/api", "  Add cache", "team/web",
                                              "  Fix <b>login</b> & R&D_ops"}));
-        QTreeWidgetItem *web = tree->topLevelItem(1)->child(0);
-        // The tooltip is rich text whose markup is our own: the server's tags show as written.
-        QVERIFY(web->toolTip(0).contains(QStringLiteral("Fix &lt;b&gt;login&lt;/b&gt; &amp;")));
-        QVERIFY(web->toolTip(0).contains(QStringLiteral("by octo")));
+        const QModelIndex web = rowTitled(list, "Fix <b>login</b> & R&D_ops");
+        QVERIFY(
+            secondLine(web).startsWith(QStringLiteral("team/web #7 \u00B7 octo \u00B7 updated ")));
+        QVERIFY(secondLine(web).endsWith(QStringLiteral(" ago \u00B7 bug")));
 
-        tree->setFocus();
-        tree->setCurrentItem(web);
-        auto *details = window.findChild<QLabel *>(QStringLiteral("details"));
-        QVERIFY(details->isVisible());
-        QCOMPARE(details->textFormat(), Qt::PlainText);
-        QVERIFY(details->text().startsWith(
-            QStringLiteral("Fix <b>login</b> & R&D_ops\nby octo\nteam/web #7\nbug\nCreated ")));
-        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(details(window).mid(0, 1),
+                 QStringList{"Select a pull request to see its details."});
+        list->setFocus();
+        list->setCurrentIndex(web);
+        // Server texts are never markup: the tags show as written.
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("detailsTitle"))->textFormat(),
+                 Qt::PlainText);
+        const QStringList shown = details(window);
+        QCOMPARE(shown.mid(0, 5), (QStringList{"Fix <b>login</b> & R&D_ops", "by octo",
+                                               "team/web #7", "bug", shown.value(4)}));
+        QVERIFY(shown.value(4).startsWith(QStringLiteral("Created ")));
+        QCOMPARE(shown.mid(shown.size() - 3), (QStringList{"https://github.com/team/web/pull/7",
+                                                           "[Open in Browser]", "[Copy URL]"}));
+        QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(m_opened, (QList<QUrl>{QUrl("https://github.com/team/web/pull/7")}));
 
         // A refresh keeps the selection and the entries while it runs.
@@ -229,9 +267,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_calls.mid(calls), QStringList{"refresh"});
         QTRY_VERIFY(m_state->refreshState().isRefreshing);
         m_clock->advance(1);
-        QTRY_COMPARE(entries(tree), (QStringList{"team/web", "  Fix <b>login</b> & R&D_ops"}));
+        QTRY_COMPARE(entries(list), (QStringList{"team/web", "  Fix <b>login</b> & R&D_ops"}));
         QCOMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
-        QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(0));
+        QCOMPARE(list->currentIndex(), rowTitled(list, "Fix <b>login</b> & R&D_ops"));
 
         QTest::mouseClick(button(window, "Settings..."), Qt::LeftButton);
         QTest::mouseClick(button(window, "Quit"), Qt::LeftButton);
@@ -257,7 +295,7 @@ private Q_SLOTS:
         ListWindow window(
             state, [] { return true; }, actions());
         window.show();
-        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        QListView *list = entryList(window);
         state.startManualRefresh();
         m_clock->advance(1);
         QTRY_COMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
@@ -273,12 +311,11 @@ private Q_SLOTS:
                                   "Not updated: Work (GitHub)", "[Retry]"}));
         QCOMPARE(texts(window, "listState"), QStringList{});
         QCOMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
-        QCOMPARE(entries(tree), (QStringList{"team/web", "  Fix login"}));
-        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QCOMPARE(entries(list), (QStringList{"team/web", "  Fix login"}));
+        list->setCurrentIndex(rowTitled(list, "Fix login"));
         const QString since = notUpdatedSinceText(fetched, QDateTime::currentDateTime());
-        auto *details = window.findChild<QLabel *>(QStringLiteral("details"));
-        QVERIFY2(details->text().endsWith(u'\n' + since), qPrintable(details->text()));
-        QVERIFY(tree->topLevelItem(0)->child(0)->toolTip(0).contains(since));
+        const QStringList shown = details(window);
+        QVERIFY2(shown.contains(since), qPrintable(shown.join(u'|')));
     }
 
     void contextMenuOpensAndCopies() {
@@ -289,11 +326,13 @@ private Q_SLOTS:
         window.show();
         m_state->startManualRefresh();
         m_clock->advance(1);
-        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
-        QTRY_COMPARE(entries(tree), QStringList{QStringLiteral("team/api \u00B7 Add cache")});
+        QListView *list = entryList(window);
+        // Without groups the repository is on each row's second line.
+        QTRY_COMPARE(entries(list), QStringList{QStringLiteral("Add cache")});
+        QVERIFY(secondLine(list->model()->index(0, 0)).startsWith(QStringLiteral("team/api #7")));
 
-        const QPoint at = tree->visualItemRect(tree->topLevelItem(0)).center();
-        Q_EMIT tree->customContextMenuRequested(at);
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        Q_EMIT list->customContextMenuRequested(at);
         QMenu *menu = window.findChild<QMenu *>();
         QVERIFY(menu);
         QStringList items;
@@ -379,20 +418,174 @@ private Q_SLOTS:
             fetchTwoEntries();
         ListWindow window(
             *m_state, [] { return true; }, actions());
-        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
+        QListView *list = entryList(window);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         if (!entriesBeforeOpening) {
-            QVERIFY(!tree->isVisible());
+            QVERIFY(!list->isVisible());
             fetchTwoEntries();
-            QTRY_VERIFY(tree->isVisible());
+            QTRY_VERIFY(list->isVisible());
         }
-        QTRY_COMPARE(QApplication::focusWidget(), tree);
-        // Down from no current entry marks the first one.
-        QTest::keyClick(tree, Qt::Key_Down);
-        QVERIFY(tree->currentItem());
-        QVERIFY(tree->currentItem()->isSelected());
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        // Down from no current entry marks the first entry, past its repository's header.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), rowTitled(list, "Add cache"));
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
+        // Down again passes the next header too; Up comes back over it.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), rowTitled(list, "Fix login"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), rowTitled(list, "Add cache"));
+    }
+
+    void searchNarrowsTheListAndEscapeClearsItBeforeClosing() {
+        fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QListView *list = entryList(window);
+        auto *search = window.findChild<QLineEdit *>(QStringLiteral("search"));
+        auto *shownCount = window.findChild<QLabel *>(QStringLiteral("shownCount"));
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QVERIFY(!shownCount->isVisible());
+
+        // Typing in the list goes to the search.
+        QTest::keyClicks(list, "LOG");
+        QCOMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(search->text(), QStringLiteral("LOG"));
+        QCOMPARE(entries(list), (QStringList{"team/web", "  Fix login"}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("(2) Quorril"));
+        QVERIFY(shownCount->isVisible());
+        QCOMPARE(shownCount->text(), QStringLiteral("1 of 2 shown"));
+        QTest::keyClicks(search, " nothing");
+        QCOMPARE(entries(list), QStringList{});
+        QCOMPARE(shownCount->text(), QStringLiteral("0 of 2 shown"));
+
+        // Escape clears the search first, and closes the window only then.
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QVERIFY(window.isVisible());
+        QVERIFY(!shownCount->isVisible());
+        QCOMPARE(entries(list),
+                 (QStringList{"team/api", "  Add cache", "team/web", "  Fix login"}));
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        // Ctrl+F from the list; Down goes back to it.
+        QTest::keySequence(list, QKeySequence::Find);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QTest::keyClicks(search, "octo");
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    void keysActOnTheSelectedEntry() {
+        fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QListView *list = entryList(window);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        // Nothing selected: nothing copied.
+        QTest::keySequence(list, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keySequence(list, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("https://github.com/team/web/pull/7"));
+        QTest::keyClick(list, Qt::Key_Enter);
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl("https://github.com/team/web/pull/7")}));
+
+        // The pane's buttons act on the same entry.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::mouseClick(button(window, "Copy URL"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("https://github.com/team/api/pull/7"));
+        QTest::mouseClick(button(window, "Open in Browser"), Qt::LeftButton);
+        QCOMPARE(m_opened.last(), QUrl("https://github.com/team/api/pull/7"));
+    }
+
+    void selectionFollowsThePullRequestAcrossRefreshesAndRestarts() {
+        fetchTwoEntries();
+        {
+            ListWindow window(
+                *m_state, [] { return true; }, actions());
+            window.show();
+            QListView *list = entryList(window);
+            list->setCurrentIndex(rowTitled(list, "Fix login"));
+            // A refresh that brings a new entry above it and renames it.
+            m_client->script = {QList<PullRequest>{
+                pr("3", "team/aaa", "Brand new", "2025-01-08T09:30:00Z"),
+                pr("2", "team/api", "Add cache", "2025-01-06T09:30:00Z"),
+                pr("1", "team/web", "Fix login, take two", "2025-01-07T09:30:00Z")}};
+            m_state->startManualRefresh();
+            m_clock->advance(1);
+            QTRY_COMPARE(entries(list).size(), 6);
+            QCOMPARE(list->currentIndex(), rowTitled(list, "Fix login, take two"));
+            QCOMPARE(details(window).value(0), QStringLiteral("Fix login, take two"));
+            // A search that hides it keeps the choice for when it is cleared.
+            auto *search = window.findChild<QLineEdit *>(QStringLiteral("search"));
+            search->setText(QStringLiteral("cache"));
+            QVERIFY(!list->currentIndex().isValid());
+            QCOMPARE(details(window).value(0),
+                     QStringLiteral("Select a pull request to see its details."));
+            search->clear();
+            QCOMPARE(list->currentIndex(), rowTitled(list, "Fix login, take two"));
+
+            window.resize(700, 480);
+            auto *divider = window.findChild<QSplitter *>(QStringLiteral("divider"));
+            QTRY_COMPARE(divider->orientation(), Qt::Vertical);
+            divider->setSizes({300, 100});
+            Q_EMIT divider->splitterMoved(300, 1);
+            window.close();
+        }
+        QVERIFY(QFile::exists(ListWindowMemory::standardFilePath()));
+        // The settings file knows nothing of it.
+        QFile settings(m_dir.filePath("q.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray stored = settings.readAll();
+        QVERIFY(!stored.contains("listShare") && !stored.contains("team/web/pull"));
+
+        ListWindow again(
+            *m_state, [] { return true; }, actions());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.size(), QSize(700, 480));
+        QListView *list = entryList(again);
+        QCOMPARE(list->currentIndex(), rowTitled(list, "Fix login, take two"));
+        auto *divider = again.findChild<QSplitter *>(QStringLiteral("divider"));
+        QCOMPARE(divider->orientation(), Qt::Vertical);
+        const QList<int> sizes = divider->sizes();
+        QVERIFY2(std::abs(double(sizes[0]) / (sizes[0] + sizes[1]) - 0.75) < 0.05,
+                 qPrintable(QStringLiteral("%1 %2").arg(sizes[0]).arg(sizes[1])));
+    }
+
+    void detailsStandBesideTheListWhenThereIsRoom() {
+        fetchTwoEntries();
+        ListWindow window(
+            *m_state, [] { return true; }, actions());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *divider = window.findChild<QSplitter *>(QStringLiteral("divider"));
+        QListView *list = entryList(window);
+        QWidget *pane = window.findChild<QWidget *>(QStringLiteral("details"));
+        QCOMPARE(divider->orientation(), Qt::Horizontal);
+        QVERIFY(pane->geometry().left() > list->geometry().right());
+        window.resize(480, 560);
+        QTRY_COMPARE(divider->orientation(), Qt::Vertical);
+        QTRY_VERIFY(pane->geometry().top() > list->geometry().bottom());
+        // Titles are elided to the window's width, not to the menu's length.
+        QCOMPARE(entries(list).value(1), QStringLiteral("  Add cache"));
     }
 
     void closeKeysHideTheWindow_data() {
@@ -421,9 +614,9 @@ private Q_SLOTS:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTreeWidget *tree = window.findChild<QTreeWidget *>(QStringLiteral("entries"));
-        QTreeWidgetItem *entry = tree->topLevelItem(1)->child(0);
-        tree->setCurrentItem(entry);
+        QListView *list = entryList(window);
+        const QModelIndex entry = rowTitled(list, "Fix login");
+        list->setCurrentIndex(entry);
 
         // A desktop theme, switched to while the window is open, that draws an inactive
         // selection like the background.
@@ -435,9 +628,9 @@ private Q_SLOTS:
                        theme.color(QPalette::Inactive, QPalette::Text));
         QApplication::setPalette(theme);
         const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-        const QPoint inEntry = tree->visualItemRect(entry).topLeft() + QPoint(2, 2);
+        const QPoint inEntry = list->visualRect(entry).topLeft() + QPoint(2, 2);
         const QColor base = theme.color(QPalette::Inactive, QPalette::Base);
-        QVERIFY(tree->viewport()->grab().toImage().pixelColor(inEntry) != base);
+        QVERIFY(list->viewport()->grab().toImage().pixelColor(inEntry) != base);
 
         // The browser the entry opened in, say.
         QWidget other;
@@ -445,7 +638,7 @@ private Q_SLOTS:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!window.isActiveWindow());
-        QCOMPARE(tree->viewport()->grab().toImage().pixelColor(inEntry),
+        QCOMPARE(list->viewport()->grab().toImage().pixelColor(inEntry),
                  theme.color(QPalette::Active, QPalette::Highlight));
     }
 };

@@ -1,5 +1,6 @@
-// Shows the account form for each provider, the first-run window and the list window, and saves
-// a picture of each into the folder given, for the screenshots in the documentation.
+// Shows the account form for each provider, the first-run window and the list window (at its
+// default size, narrow, searched and dark), and saves a picture of each into the folder given,
+// for the screenshots in the documentation.
 #include "TokenSources.h"
 #include "VirtualClock.h"
 #include "platform/SecretStore.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -27,6 +29,26 @@ bool save(QWidget *window, const QString &path) {
     const bool saved = window->grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     return saved;
+}
+
+/// Colours of a dark desktop theme, as the Fusion style draws them.
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(0x2d, 0x2d, 0x30), base(0x1e, 0x1e, 0x20), text(0xe6, 0xe6, 0xe6);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    palette.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x64));
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
 }
 
 } // namespace
@@ -86,12 +108,26 @@ int main(int argc, char **argv) {
     ok &= QTest::qWaitFor([&listed] { return !listed.refreshState().prs.isEmpty(); }, 10000);
     MenuContentActions actions;
     actions.clipboard = QGuiApplication::clipboard();
-    auto *list = new ListWindow(
-        listed, [] { return true; }, actions);
-    list->setTrayAvailable(false);
-    ok &= save(list, out.filePath(QStringLiteral("list-window.png")));
-    list->close();
-    delete list;
-    QCoreApplication::processEvents();
+    // The list window at its default size with an entry selected, narrow, searched, and in
+    // dark colours.
+    const auto shootList = [&](const QString &name, QSize size, const QString &search) {
+        auto *list = new ListWindow(
+            listed, [] { return true; }, actions);
+        list->setTrayAvailable(false);
+        list->resize(size);
+        auto *entries = list->findChild<QListView *>(QStringLiteral("entries"));
+        entries->setCurrentIndex(entries->model()->index(1, 0));
+        list->findChild<QLineEdit *>(QStringLiteral("search"))->setText(search);
+        ok &= save(list, out.filePath(QStringLiteral("list-window-%1.png").arg(name)));
+        list->close();
+        delete list;
+        QCoreApplication::processEvents();
+    };
+    shootList(QStringLiteral("default"), QSize(860, 540), {});
+    shootList(QStringLiteral("narrow"), QSize(460, 680), {});
+    shootList(QStringLiteral("filter"), QSize(860, 540), QStringLiteral("fix"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(darkPalette());
+    shootList(QStringLiteral("dark"), QSize(860, 540), {});
     return ok ? 0 : 1;
 }

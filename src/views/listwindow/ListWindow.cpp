@@ -1,29 +1,40 @@
 #include "views/listwindow/ListWindow.h"
 
+#include "platform/Clock.h"
+#include "platform/HttpTransport.h"
 #include "state/AppState.h"
 #include "views/Symbols.h"
-#include "views/TopLevelWindow.h"
+#include "views/listwindow/AvatarCache.h"
+#include "views/listwindow/EntryListView.h"
+#include "views/listwindow/ListDetailsPane.h"
+#include "views/listwindow/ListEntryDelegate.h"
+#include "views/listwindow/ListEntryModel.h"
 #include "views/listwindow/ListWindowTitle.h"
-#include "views/menubar/MenuRows.h"
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayController.h"
 #include "views/settings/TextStyle.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QTreeWidget>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace quorril {
 
 namespace {
 
-constexpr int kPullRequestIndexRole = Qt::UserRole + 1;
+const QSize kDefaultSize(860, 540);
+/// From this width on the details stand beside the list; below it, under it.
+constexpr int kSideBySideWidth = 720;
+constexpr double kDefaultListShare = 0.55;
 
 /// Server texts are never read as markup.
 QLabel *plainLabel(const QString &text, QWidget *parent) {
@@ -32,12 +43,6 @@ QLabel *plainLabel(const QString &text, QWidget *parent) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-/// The title and the detail lines the tray menu's submenu shows.
-QString detailsText(const MenuRow &row) {
-    return row.pullRequest.title() + u'\n' +
-           entryDetailLines(row.pullRequest, row.notUpdatedSince).join(u'\n');
 }
 
 void clearLayout(QLayout *layout) {
@@ -67,6 +72,27 @@ QPushButton *commandButton(const QString &text, const QKeySequence &shortcut,
     return button;
 }
 
+/// Down from the search field goes to the list, as in the desktop's own search lists.
+class SearchKeys : public QObject {
+public:
+    SearchKeys(QWidget *list, QObject *parent)
+        : QObject(parent)
+        , m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && m_list->isVisible()) {
+            m_list->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_list;
+};
+
 } // namespace
 
 ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
@@ -75,55 +101,117 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     , m_state(state)
     , m_isConnected(std::move(isConnected))
     , m_actions(std::move(actions))
+    , m_memoryPath(ListWindowMemory::standardFilePath())
+    , m_memory(ListWindowMemory::load(m_memoryPath))
     , m_note(plainLabel(noTrayNoteText(), this))
     , m_status(new QWidget(this))
-    , m_entries(new QTreeWidget(this))
+    , m_search(new QLineEdit(this))
+    , m_splitter(new QSplitter(this))
+    , m_avatars(new AvatarCache(NetworkTransport::shared(), SystemClock::shared(),
+                                AvatarCache::standardFolder(), this))
+    , m_model(new ListEntryModel(this))
+    , m_entries(new EntryListView(m_splitter))
+    , m_details(new ListDetailsPane(m_splitter))
     , m_listState(new QWidget(this))
-    , m_details(plainLabel(QString(), this)) {
+    , m_shownCount(new QLabel(this)) {
     setObjectName(QStringLiteral("listWindow"));
     m_note->setObjectName(QStringLiteral("noTrayNote"));
     setTextColour(m_note, TextColour::secondary);
     m_note->hide();
     m_status->setObjectName(QStringLiteral("statusBlock"));
     m_listState->setObjectName(QStringLiteral("listState"));
-    m_details->setObjectName(QStringLiteral("details"));
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(QStringLiteral("Search by title, repository, author or label"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(QStringLiteral("Search pull requests"));
+    m_search->installEventFilter(new SearchKeys(m_entries, this));
+    m_shownCount->setObjectName(QStringLiteral("shownCount"));
+    setTextColour(m_shownCount, TextColour::secondary);
+    m_shownCount->hide();
+
     m_entries->setObjectName(QStringLiteral("entries"));
-    m_entries->setHeaderHidden(true);
-    m_entries->setRootIsDecorated(false);
-    m_entries->setItemsExpandable(false);
+    m_entries->setModel(m_model);
+    m_entries->setItemDelegate(new ListEntryDelegate(m_avatars, m_entries));
+    m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_entries->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_entries->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_entries->setAccessibleName(QStringLiteral("Pull requests"));
     markCurrentEntryWhenInactive();
+
+    m_details->addAction(
+        {QStringLiteral("Open in Browser"), QStringLiteral("safari"),
+         [openUrl = m_actions.openUrl](const PullRequest &pr) { openPullRequest(pr, openUrl); }});
+    m_details->addAction({QStringLiteral("Copy URL"), QStringLiteral("doc.on.doc"),
+                          [clipboard = m_actions.clipboard](const PullRequest &pr) {
+                              copyPullRequestURL(pr, clipboard);
+                          }});
+    m_splitter->setObjectName(QStringLiteral("divider"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_entries);
+    m_splitter->addWidget(m_details);
+
     new QVBoxLayout(m_status);
     new QVBoxLayout(m_listState);
     m_status->layout()->setContentsMargins(0, 0, 0, 0);
     m_listState->layout()->setContentsMargins(0, 0, 0, 0);
 
     auto *commands = new QHBoxLayout;
+    commands->addWidget(m_shownCount);
+    commands->addStretch();
     commands->addWidget(commandButton(QStringLiteral("Refresh Now"),
                                       QKeySequence(Qt::CTRL | Qt::Key_R), m_actions.refresh, this));
     commands->addWidget(commandButton(QStringLiteral("Settings..."),
                                       QKeySequence(Qt::CTRL | Qt::Key_Comma),
                                       m_actions.openSettings, this));
-    commands->addStretch();
     commands->addWidget(commandButton(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                                       m_actions.quit, this));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
     layout->addWidget(m_status);
-    layout->addWidget(m_entries, 1);
+    layout->addWidget(m_search);
+    layout->addWidget(m_splitter, 1);
     layout->addWidget(m_listState);
-    layout->addWidget(m_details);
     layout->addLayout(commands);
-    resize(540, 420);
-    addCloseKeys(this);
 
-    connect(m_entries, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
-        if (const PullRequest *pr = pullRequestAt(item))
-            openPullRequest(*pr, m_actions.openUrl);
+    QSize size = m_memory.size.isValid() ? m_memory.size : kDefaultSize;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+    placeDetails();
+
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ListWindow::closeOrClearSearch);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
     });
-    connect(m_entries, &QTreeWidget::currentItemChanged, this, &ListWindow::showDetails);
+    connect(m_search, &QLineEdit::textChanged, this, &ListWindow::applyFilter);
+    connect(m_entries, &EntryListView::typed, this, [this](const QString &text) {
+        m_search->setFocus(Qt::OtherFocusReason);
+        m_search->insert(text);
+    });
+    connect(m_entries, &EntryListView::copyRequested, this, &ListWindow::copySelected);
+    connect(m_entries, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        if (const MenuRow *row = m_model->entryAt(index.row()))
+            openPullRequest(row->pullRequest, m_actions.openUrl);
+    });
+    connect(m_entries->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { currentChanged(current); });
     connect(m_entries, &QWidget::customContextMenuRequested, this, &ListWindow::showContextMenu);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (total > 0)
+            m_memory.listShare = std::clamp(double(sizes.value(0)) / total, 0.05, 0.95);
+    });
+    connect(m_avatars, &AvatarCache::avatarReady, m_entries->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &ListWindow::saveMemory);
     connect(&state, &AppState::refreshStateChanged, this, &ListWindow::scheduleRebuild);
     connect(&state, &AppState::isDemoModeChanged, this, &ListWindow::scheduleRebuild);
     connect(&state, &AppState::accountsChanged, this, &ListWindow::scheduleRebuild);
@@ -153,7 +241,36 @@ void ListWindow::changeEvent(QEvent *event) {
 
 void ListWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // Ages count from now, not from the last refresh.
+    rebuild();
     focusEntries();
+}
+
+void ListWindow::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    saveMemory();
+}
+
+void ListWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeDetails();
+}
+
+void ListWindow::placeDetails() {
+    const Qt::Orientation orientation = width() >= kSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (m_splitter->orientation() == orientation && m_splitter->property("placed").toBool())
+        return;
+    m_splitter->setOrientation(orientation);
+    m_splitter->setProperty("placed", true);
+    const double share = m_memory.listShare.value_or(kDefaultListShare);
+    constexpr int scale = 10000;
+    m_splitter->setSizes({int(share * scale), int((1 - share) * scale)});
+}
+
+void ListWindow::saveMemory() const {
+    ListWindowMemory memory = m_memory;
+    memory.size = size();
+    memory.save(m_memoryPath);
 }
 
 void ListWindow::focusEntries() {
@@ -189,14 +306,79 @@ void ListWindow::rebuild() {
             row.kind == MenuRow::Kind::pullRequest || row.kind == MenuRow::Kind::groupHeader;
         (isEntry ? entries : others) << row;
     }
-    fillEntries(entries);
+    m_refilling = true;
+    m_model->setRows(entries, QDateTime::currentDateTimeUtc());
+    m_refilling = false;
+    selectRemembered();
     fillRows(static_cast<QVBoxLayout *>(m_listState->layout()), others);
     m_status->setVisible(!status.isEmpty());
     m_listState->setVisible(!others.isEmpty());
-    m_entries->setVisible(!entries.isEmpty());
-    showDetails();
+    const bool hasEntries = m_model->entryCount() > 0;
+    m_splitter->setVisible(hasEntries);
+    m_search->setVisible(hasEntries);
+    showShownCount();
     if (isVisible() && (focusInRows || !entriesWereShown))
         focusEntries();
+}
+
+void ListWindow::applyFilter() {
+    m_refilling = true;
+    m_model->setFilter(m_search->text());
+    m_refilling = false;
+    selectRemembered();
+    showShownCount();
+}
+
+void ListWindow::showShownCount() {
+    const bool filtered = m_model->isFiltered() && m_model->entryCount() > 0;
+    m_shownCount->setVisible(filtered);
+    if (filtered)
+        m_shownCount->setText(QStringLiteral("%1 of %2 shown")
+                                  .arg(m_model->shownEntryCount())
+                                  .arg(m_model->entryCount()));
+}
+
+void ListWindow::selectRemembered() {
+    const int row = m_model->rowOfAddress(m_memory.selectedAddress);
+    m_refilling = true;
+    if (row >= 0)
+        m_entries->setCurrentIndex(m_model->index(row, 0));
+    else
+        m_entries->selectionModel()->clearCurrentIndex();
+    m_refilling = false;
+    const MenuRow *shown = row >= 0 ? m_model->entryAt(row) : nullptr;
+    m_details->showEntry(shown ? std::optional<MenuRow>(*shown) : std::nullopt,
+                         QDateTime::currentDateTime());
+}
+
+void ListWindow::currentChanged(const QModelIndex &current) {
+    if (m_refilling)
+        return;
+    const MenuRow *row = m_model->entryAt(current.row());
+    // Moving onto nothing (a filter that hides the entry) keeps the choice for later.
+    if (row)
+        m_memory.selectedAddress = row->pullRequest.htmlURL();
+    m_details->showEntry(row ? std::optional<MenuRow>(*row) : std::nullopt,
+                         QDateTime::currentDateTime());
+}
+
+void ListWindow::closeOrClearSearch() {
+    if (m_search->text().isEmpty()) {
+        close();
+        return;
+    }
+    m_search->clear();
+    focusEntries();
+}
+
+const PullRequest *ListWindow::selectedPullRequest() const {
+    const MenuRow *row = m_model->entryAt(m_entries->currentIndex().row());
+    return row ? &row->pullRequest : nullptr;
+}
+
+void ListWindow::copySelected() {
+    if (const PullRequest *pr = selectedPullRequest())
+        copyPullRequestURL(*pr, m_actions.clipboard);
 }
 
 void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
@@ -253,66 +435,13 @@ void ListWindow::fillRows(QVBoxLayout *layout, const QList<MenuRow> &rows) {
         buttons->addStretch();
 }
 
-void ListWindow::fillEntries(const QList<MenuRow> &rows) {
-    const PullRequest *selected = pullRequestAt(m_entries->currentItem());
-    const QString selectedId = selected ? selected->id() : QString();
-    m_entries->clear();
-    m_shown.clear();
-    QTreeWidgetItem *group = nullptr;
-    QTreeWidgetItem *current = nullptr;
-    for (const MenuRow &row : rows) {
-        if (row.kind == MenuRow::Kind::groupHeader) {
-            group = new QTreeWidgetItem(m_entries, {row.text});
-            group->setFlags(Qt::ItemIsEnabled);
-            QFont font = group->font(0);
-            font.setBold(true);
-            group->setFont(0, font);
-            continue;
-        }
-        const PullRequest &pr = row.pullRequest;
-        auto *item = group ? new QTreeWidgetItem(group, {row.text})
-                           : new QTreeWidgetItem(m_entries, {row.text});
-        item->setData(0, kPullRequestIndexRole, m_shown.size());
-        if (pr.isDraft())
-            item->setIcon(0, symbolIcon(u"pencil.and.outline"));
-        item->setToolTip(0, Qt::convertFromPlainText(detailsText(row), Qt::WhiteSpaceNoWrap));
-        item->setData(0, Qt::AccessibleTextRole, entryAccessibilityLabel(pr));
-        m_shown << row;
-        if (pr.id() == selectedId)
-            current = item;
-    }
-    m_entries->expandAll();
-    if (current)
-        m_entries->setCurrentItem(current);
-}
-
-const MenuRow *ListWindow::rowAt(const QTreeWidgetItem *item) const {
-    if (!item)
-        return nullptr;
-    const QVariant index = item->data(0, kPullRequestIndexRole);
-    if (!index.isValid() || index.toInt() < 0 || index.toInt() >= m_shown.size())
-        return nullptr;
-    return &m_shown[index.toInt()];
-}
-
-const PullRequest *ListWindow::pullRequestAt(const QTreeWidgetItem *item) const {
-    const MenuRow *row = rowAt(item);
-    return row ? &row->pullRequest : nullptr;
-}
-
-void ListWindow::showDetails() {
-    const MenuRow *row = rowAt(m_entries->currentItem());
-    m_details->setText(row ? detailsText(*row) : QString());
-    m_details->setVisible(row != nullptr);
-}
-
 void ListWindow::showContextMenu(const QPoint &position) {
-    const PullRequest *pr = pullRequestAt(m_entries->itemAt(position));
-    if (!pr)
+    const MenuRow *row = m_model->entryAt(m_entries->indexAt(position).row());
+    if (!row)
         return;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const PullRequest target = *pr;
+    const PullRequest target = row->pullRequest;
     const UrlOpener openUrl = m_actions.openUrl;
     QClipboard *clipboard = m_actions.clipboard;
     menu->addAction(symbolIcon(u"safari"), QStringLiteral("Open in Browser"), menu,
