@@ -112,6 +112,10 @@ BENCHMARK(filterKeystroke)
 } // namespace
 
 int main(int argc, char **argv) {
+    // The window keeps its size in the state folder: never the user's own.
+    QTemporaryDir home;
+    qputenv("XDG_STATE_HOME", home.filePath(QStringLiteral("state")).toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::GoalReporter reporter({{"openListWindow", 50.0}, {"filterKeystroke", 16.0}});
