@@ -31,7 +31,8 @@ struct SampleDetails {
 } // namespace
 
 DemoGitHubService::DemoGitHubService(std::shared_ptr<Clock> clock)
-    : m_clock(std::move(clock)) {}
+    : m_clock(std::move(clock))
+    , m_samplesTime(m_clock->now()) {}
 
 QList<PullRequest> DemoGitHubService::samples(const QDateTime &now) {
     // Sample 2 deliberately shares sample 1's address.
@@ -124,7 +125,7 @@ QCoro::Task<QList<PullRequest>> DemoGitHubService::fetchPullRequests(bool filter
                                                                      QStringList excludedLabels,
                                                                      CancellationPtr cancellation) {
     co_await m_clock->sleep(0.5, cancellation);
-    QList<PullRequest> all = samples(m_clock->now());
+    QList<PullRequest> all = samples(m_samplesTime);
     co_return applyReviewFilters(std::move(all), filterDrafts, excludedLabels);
 }
 

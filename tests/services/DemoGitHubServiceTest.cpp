@@ -45,6 +45,7 @@ class DemoGitHubServiceTest : public QObject {
 private Q_SLOTS:
     void aSourceWithoutPagingGivesOneCompletePage() {
         auto clock = std::make_shared<VirtualClock>();
+        const QDateTime start = clock->now();
         DemoGitHubService service(clock);
         TaskOutcome<FetchedReviews> outcome(
             service.fetchReviewQueue(true, {}, Cancellation::create()));
@@ -52,14 +53,30 @@ private Q_SLOTS:
         clock->advance(0.5);
         QVERIFY(outcome.waitDone());
         QVERIFY(outcome.value());
-        const QList<PullRequest> kept = DemoGitHubService::samples(clock->now());
+        const QList<PullRequest> kept = DemoGitHubService::samples(start);
         QCOMPARE(*outcome.value(),
                  (FetchedReviews{
                      {kept[0], kept[1], kept[3], kept[4]}, false, std::nullopt, 1, std::nullopt}));
     }
 
+    void aLaterRefreshIsNoChangeToTheSamples() {
+        // Times that moved with each refresh would end every snooze until a change at once.
+        auto clock = std::make_shared<VirtualClock>();
+        DemoGitHubService service(clock);
+        FetchRun first;
+        auto firstTask = runFetch(&service, false, {}, Cancellation::create(), &first);
+        clock->advance(0.5);
+        clock->advance(3600);
+        FetchRun second;
+        auto secondTask = runFetch(&service, false, {}, Cancellation::create(), &second);
+        clock->advance(0.5);
+        QVERIFY(first.result && second.result);
+        QCOMPARE(*second.result, *first.result);
+    }
+
     void samplesAreReturnedAfterHalfASecond() {
         auto clock = std::make_shared<VirtualClock>();
+        const QDateTime now = clock->now();
         DemoGitHubService service(clock);
         FetchRun run;
         auto task = runFetch(&service, false, {}, Cancellation::create(), &run);
@@ -80,7 +97,6 @@ private Q_SLOTS:
         QCOMPARE(prs[2].isDraft(), true);
         QCOMPARE(prs[4].user().login, QStringLiteral("qa-engineer5"));
         QCOMPARE(prs[3].labels(), (QStringList{"ui", "enhancement"}));
-        const QDateTime now = clock->now();
         const QList<qint64> createdAgo{172800, 432000, 86400, 259200, 345600};
         const QList<qint64> updatedAgo{3600, 7200, 1800, 5400, 10800};
         for (int i = 0; i < 5; ++i) {
@@ -109,6 +125,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         ScopedLogCapture capture;
         auto clock = std::make_shared<VirtualClock>();
+        const QDateTime now = clock->now();
         DemoGitHubService service(clock);
         FetchRun run;
         auto task = runFetch(&service, filterDrafts, excluded, Cancellation::create(), &run);

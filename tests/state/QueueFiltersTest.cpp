@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(QString, login);
         QFETCH(bool, typedBot);
         QFETCH(bool, bot);
-        QCOMPARE(isBotAuthor(User{login, typedBot}), bot);
+        QCOMPARE(isBotAuthor(User{login, {}, typedBot}), bot);
     }
 
     void teamOnlyRequests_data() {

@@ -196,6 +196,8 @@ private Q_SLOTS:
                                   quorril::test::noTokens(),
                                   [](const ProviderAccount &, const QString &) { return nullptr; },
                                   [] { return true; }};
+        QFile::remove(m_dir.filePath("snoozed.json"));
+        deps.snoozeFile = m_dir.filePath("snoozed.json");
         m_state = std::make_unique<AppState>(deps, m_client, nullptr, false);
     }
 
@@ -345,6 +347,72 @@ private Q_SLOTS:
         menu->actions().at(0)->trigger();
         QCOMPARE(m_opened, (QList<QUrl>{QUrl("https://github.com/team/api/pull/7")}));
         menu->close();
+    }
+
+    void snoozeFromTheContextMenuAndTheDetailsAndWakeFromTheSnoozedButton() {
+        MenuContentActions a = actions();
+        a.snooze = [this](const QString &url, SnoozeLength length) {
+            m_state->snooze(url, length);
+        };
+        a.wake = [this](const QString &url) { m_state->wake(url); };
+        m_preferences->setGroupByRepo(false);
+        ListWindow window(
+            *m_state, [] { return true; }, a);
+        window.show();
+        fetchTwoEntries();
+        QListView *list = entryList(window);
+        QTRY_COMPARE(entries(list), (QStringList{"Fix login", "Add cache"}));
+        auto *snoozed = window.findChild<QPushButton *>(QStringLiteral("snoozed"));
+        QVERIFY(snoozed && snoozed->isHidden());
+
+        // The context menu's "Snooze" takes the entry out of the list.
+        Q_EMIT list->customContextMenuRequested(
+            list->visualRect(rowTitled(list, QStringLiteral("Fix login"))).center());
+        QMenu *menu = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(menu);
+        QAction *snooze = menu->actions().value(2);
+        QVERIFY(snooze && snooze->menu());
+        QCOMPARE(snooze->text(), QStringLiteral("Snooze"));
+        snooze->menu()->actions().at(1)->trigger(); // For a Day
+        menu->close();
+        QTRY_COMPARE(entries(list), QStringList{"Add cache"});
+        QTRY_VERIFY(!snoozed->isHidden());
+        QCOMPARE(snoozed->text(), QStringLiteral("Snoozed (1)"));
+
+        // The details pane's "Snooze" offers the same choices for the selected entry.
+        list->setCurrentIndex(rowTitled(list, QStringLiteral("Add cache")));
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : window.findChildren<QPushButton *>()) {
+            if (candidate->text() == QStringLiteral("Snooze"))
+                button = candidate;
+        }
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        QMenu *choices = nullptr;
+        for (QMenu *candidate :
+             window.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (candidate->isVisible())
+                choices = candidate;
+        }
+        QVERIFY(choices);
+        QCOMPARE(choices->actions().size(), 3);
+        choices->actions().at(0)->trigger(); // Until It Changes
+        choices->close();
+        QTRY_COMPARE(entries(list), QStringList());
+        QTRY_COMPARE(snoozed->text(), QStringLiteral("Snoozed (2)"));
+
+        // "Wake Up" from the button's menu brings one back.
+        QMenu *section = snoozed->menu();
+        QCOMPARE(section->actions().size(), 2);
+        QMenu *first = section->actions().at(0)->menu();
+        QAction *wake = nullptr;
+        for (QAction *action : first->actions())
+            if (action->text() == QStringLiteral("Wake Up"))
+                wake = action;
+        QVERIFY(wake);
+        wake->trigger();
+        QTRY_COMPARE(entries(list).size(), 1);
+        QTRY_COMPARE(snoozed->text(), QStringLiteral("Snoozed (1)"));
     }
 
     void noTrayNoteFollowsTheTrayAndClosingOnlyHides() {

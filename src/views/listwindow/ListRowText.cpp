@@ -1,6 +1,7 @@
 #include "views/listwindow/ListRowText.h"
 
 #include "models/IsoTimestamp.h"
+#include "views/EntryDetails.h"
 #include "views/menubar/PullRequestEntry.h"
 
 #include <QFontMetrics>
@@ -69,7 +70,9 @@ QString listRowAccessibleName(const PullRequest &pr, const QDateTime &now) {
 }
 
 QStringList listDetailsLines(const MenuRow &row, const QDateTime &now) {
-    QStringList lines = entryDetailLines(row.pullRequest, row.notUpdatedSince, now);
+    QStringList lines;
+    for (const EntryDetailLine &line : entryDetails(row.pullRequest, row.notUpdatedSince, now))
+        lines << line.text;
     lines << row.pullRequest.htmlURL();
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/HttpTransport.h"
 #include "state/AppState.h"
+#include "views/SnoozeTexts.h"
 #include "views/Symbols.h"
 #include "views/listwindow/AvatarCache.h"
 #include "views/listwindow/EntryListView.h"
@@ -11,10 +12,12 @@
 #include "views/listwindow/ListEntryModel.h"
 #include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/PullRequestEntry.h"
+#include "views/menubar/SnoozeMenu.h"
 #include "views/menubar/TrayController.h"
 #include "views/settings/TextStyle.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -113,7 +116,8 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     , m_entries(new EntryListView(m_splitter))
     , m_details(new ListDetailsPane(m_splitter))
     , m_listState(new QWidget(this))
-    , m_shownCount(new QLabel(this)) {
+    , m_shownCount(new QLabel(this))
+    , m_snoozed(new QPushButton(this)) {
     setObjectName(QStringLiteral("listWindow"));
     m_note->setObjectName(QStringLiteral("noTrayNote"));
     setTextColour(m_note, TextColour::secondary);
@@ -128,6 +132,9 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     m_shownCount->setObjectName(QStringLiteral("shownCount"));
     setTextColour(m_shownCount, TextColour::secondary);
     m_shownCount->hide();
+    m_snoozed->setObjectName(QStringLiteral("snoozed"));
+    m_snoozed->setMenu(new QMenu(m_snoozed));
+    m_snoozed->hide();
 
     m_entries->setObjectName(QStringLiteral("entries"));
     m_entries->setModel(m_model);
@@ -146,6 +153,19 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
                           [clipboard = m_actions.clipboard](const PullRequest &pr) {
                               copyPullRequestURL(pr, clipboard);
                           }});
+    if (m_actions.snooze) {
+        m_details->addAction(
+            {QStringLiteral("Snooze"), QStringLiteral("clock"), [this](const PullRequest &pr) {
+                 auto *choices = new QMenu(this);
+                 choices->setAttribute(Qt::WA_DeleteOnClose);
+                 for (const SnoozeChoice &choice : snoozeChoices()) {
+                     choices->addAction(choice.label, choices,
+                                        [run = m_actions.snooze, url = pr.htmlURL(),
+                                         length = choice.length] { run(url, length); });
+                 }
+                 choices->popup(QCursor::pos());
+             }});
+    }
     m_splitter->setObjectName(QStringLiteral("divider"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_entries);
@@ -158,6 +178,7 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_shownCount);
+    commands->addWidget(m_snoozed);
     commands->addStretch();
     commands->addWidget(commandButton(QStringLiteral("Refresh Now"),
                                       QKeySequence(Qt::CTRL | Qt::Key_R), m_actions.refresh, this));
@@ -317,6 +338,7 @@ void ListWindow::rebuild() {
     m_splitter->setVisible(hasEntries);
     m_search->setVisible(hasEntries);
     showShownCount();
+    showSnoozed(inputs.refreshState.snoozed);
     if (isVisible() && (focusInRows || !entriesWereShown))
         focusEntries();
 }
@@ -336,6 +358,14 @@ void ListWindow::showShownCount() {
         m_shownCount->setText(QStringLiteral("%1 of %2 shown")
                                   .arg(m_model->shownEntryCount())
                                   .arg(m_model->entryCount()));
+}
+
+void ListWindow::showSnoozed(const QList<SnoozedEntry> &snoozed) {
+    m_snoozed->setVisible(!snoozed.isEmpty());
+    m_snoozed->setText(snoozedSectionTitle(snoozed.size()));
+    QMenu *menu = m_snoozed->menu();
+    menu->clear();
+    fillSnoozedMenu(*menu, snoozed, m_actions);
 }
 
 void ListWindow::selectRemembered() {
@@ -448,6 +478,7 @@ void ListWindow::showContextMenu(const QPoint &position) {
                     [target, openUrl] { openPullRequest(target, openUrl); });
     menu->addAction(symbolIcon(u"doc.on.doc"), QStringLiteral("Copy URL"), menu,
                     [target, clipboard] { copyPullRequestURL(target, clipboard); });
+    addSnoozeMenu(*menu, target.htmlURL(), m_actions);
     menu->popup(m_entries->viewport()->mapToGlobal(position));
 }
 

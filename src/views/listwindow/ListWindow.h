@@ -11,6 +11,8 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QModelIndex;
 class QSplitter;
 class QVBoxLayout;
@@ -58,6 +60,7 @@ private:
     void selectRemembered();
     void currentChanged(const QModelIndex &current);
     void showShownCount();
+    void showSnoozed(const QList<SnoozedEntry> &snoozed);
     void placeDetails();
     void closeOrClearSearch();
     void copySelected();
@@ -80,6 +83,7 @@ private:
     ListDetailsPane *m_details;
     QWidget *m_listState;
     QLabel *m_shownCount;
+    QPushButton *m_snoozed;
     bool m_rebuildScheduled = false;
     /// Set while the model is refilled, when the view's current entry says nothing of the
     /// user's choice.

@@ -9,10 +9,8 @@
 
 namespace quorril {
 
-namespace {
-
-void fillSnoozed(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
-                 const MenuContentActions &actions) {
+void fillSnoozedMenu(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
+                     const MenuContentActions &actions) {
     for (const SnoozedEntry &entry : snoozed) {
         auto *item = new QMenu(menuLabel(snoozedEntryTitle(entry)), &submenu);
         item->menuAction()->setToolTip(entry.title.isEmpty() ? entry.url : entry.title);
@@ -36,8 +34,6 @@ void fillSnoozed(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
     }
 }
 
-} // namespace
-
 void addSnoozeMenu(QMenu &entryMenu, const QString &url, const MenuContentActions &actions) {
     if (url.isEmpty() || !actions.snooze)
         return;
@@ -58,7 +54,7 @@ void addSnoozedMenu(QMenu &menu, const QList<SnoozedEntry> &snoozed,
     menu.addMenu(submenu);
     QObject::connect(
         submenu, &QMenu::aboutToShow, submenu,
-        [submenu, snoozed, actions] { fillSnoozed(*submenu, snoozed, actions); },
+        [submenu, snoozed, actions] { fillSnoozedMenu(*submenu, snoozed, actions); },
         Qt::SingleShotConnection);
 }
 
