@@ -49,7 +49,7 @@ done
 out=$(groff -man -ww -z "$man" 2>&1)
 [ -z "$out" ] || fail "groff warns on the man page: $out"
 # A quote inside a macro's argument ends it; JSON shapes must keep theirs when rendered.
-rendered=$(groff -man -Tascii -P-cbu -rLL=300n "$man" 2>/dev/null | tr -s ' ')
+rendered=$(groff -man -Tascii -P-cbu -rLL=300n -rHY=0 "$man" 2>/dev/null | tr "\n" " " | tr -s " ")
 for shape in '{"remaining": N, "limit": N, "resetAt": "ISO 8601"}' '"at": "ISO 8601"}'; do
   grep -qF "$shape" <<<"$rendered" || fail "the man page does not render $shape"
 done
