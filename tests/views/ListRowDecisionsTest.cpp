@@ -1,3 +1,4 @@
+#include "views/EntryDetails.h"
 #include "views/listwindow/ListEntryModel.h"
 #include "views/listwindow/ListFilter.h"
 #include "views/listwindow/ListRowText.h"
@@ -263,6 +264,35 @@ private Q_SLOTS:
         QVERIFY(model.flags(model.index(1, 0)) & Qt::ItemIsSelectable);
         QCOMPARE(model.index(1, 0).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Add cache in team/api by octo, updated 2 hours ago"));
+    }
+
+    void rowsCarryTheTraysMarkerBeforeTheTitle() {
+        PullRequest::Fields failing{"1",
+                                    1,
+                                    "Failing",
+                                    "https://github.com/o/r/pull/1",
+                                    "open",
+                                    true,
+                                    User{"octo"},
+                                    "2026-03-01T08:00:00Z",
+                                    "2026-03-01T08:00:00Z",
+                                    {}};
+        failing.checks = ChecksState::failure;
+        PullRequest::Fields draft = failing;
+        draft.checks = ChecksState::success;
+        draft.htmlURL = "https://github.com/o/r/pull/2";
+        ListEntryModel model;
+        model.setRows({headerRow("o/r"), entryRow(PullRequest(failing)),
+                       entryRow(PullRequest(draft)), entryRow(pr("Plain"))},
+                      kNow);
+        const auto marker = [&model](int row) {
+            return model.index(row, 0).data(ListEntryModel::MarkerSymbolRole).toString();
+        };
+        QCOMPARE(marker(0), QString());
+        // Failing checks come before the draft, as in the tray.
+        QCOMPARE(marker(1), entryMarker(PullRequest(failing))->symbol);
+        QCOMPARE(marker(2), QStringLiteral("pencil.and.outline"));
+        QCOMPARE(marker(3), QString());
     }
 
     void memoryReadsWhatItCanOfAStoredFile_data() {

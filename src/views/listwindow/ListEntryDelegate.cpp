@@ -80,7 +80,8 @@ void ListEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const int line = option.fontMetrics.height();
     QRect titleRect(text.left(), text.top() + (text.height() - 2 * line - 2) / 2, text.width(),
                     line);
-    if (index.data(ListEntryModel::IsDraftRole).toBool()) {
+    if (const QString marker = index.data(ListEntryModel::MarkerSymbolRole).toString();
+        !marker.isEmpty()) {
         QRect symbol(0, titleRect.top() + (line - kSymbolSize) / 2, kSymbolSize, kSymbolSize);
         if (rightToLeft) {
             symbol.moveRight(titleRect.right());
@@ -90,7 +91,7 @@ void ListEntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             titleRect.setLeft(symbol.right() + 4);
         }
         // In the text's colour, so it shows on dark themes and selected rows alike.
-        painter->drawPixmap(symbol, symbolPixmap(u"pencil.and.outline", kSymbolSize, primary));
+        painter->drawPixmap(symbol, symbolPixmap(marker, kSymbolSize, primary));
     }
     painter->setPen(primary);
     drawLine(painter, titleRect, index.data(Qt::DisplayRole).toString());

@@ -1,5 +1,6 @@
 #include "views/listwindow/ListEntryModel.h"
 
+#include "views/EntryDetails.h"
 #include "views/listwindow/ListFilter.h"
 #include "views/listwindow/ListRowText.h"
 
@@ -98,8 +99,11 @@ QVariant ListEntryModel::data(const QModelIndex &index, int role) const {
         return isHeader;
     case DetailsRole:
         return row.details;
-    case IsDraftRole:
-        return !isHeader && row.row.pullRequest.isDraft();
+    case MarkerSymbolRole: {
+        const std::optional<EntryMarker> marker =
+            isHeader ? std::nullopt : entryMarker(row.row.pullRequest);
+        return marker ? marker->symbol : QString();
+    }
     case AvatarUrlRole:
         return isHeader ? QString() : row.row.pullRequest.user().avatarURL;
     case AddressRole:

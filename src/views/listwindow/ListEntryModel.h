@@ -19,7 +19,8 @@ public:
         IsHeaderRole = Qt::UserRole + 1,
         /// The second line of an entry.
         DetailsRole,
-        IsDraftRole,
+        /// The symbol before the title, as in the tray: failing checks, asked again, or draft.
+        MarkerSymbolRole,
         AvatarUrlRole,
         /// The entry's web address.
         AddressRole,
