@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/StateFiles.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,12 +98,7 @@ QString SeenReviewsStore::standardFilePath() {
 }
 
 std::optional<SeenResults> SeenReviewsStore::load() const {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return SeenResults{};
-    std::optional<SeenResults> results;
-    if (file.open(QIODevice::ReadOnly))
-        results = decode(file.readAll());
+    const std::optional<SeenResults> results = readStateFile<SeenResults>(m_filePath, decode);
     if (!results)
         errorLog().error("Remembered review requests unreadable, next refresh notifies nothing: %s",
                          m_filePath);

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/StateFiles.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -65,12 +64,7 @@ QString SnoozeStore::standardFilePath() {
 }
 
 std::optional<SnoozedEntries> SnoozeStore::load() const {
-    QFile file(m_filePath);
-    if (!file.exists())
-        return SnoozedEntries{};
-    std::optional<SnoozedEntries> snoozed;
-    if (file.open(QIODevice::ReadOnly))
-        snoozed = decode(file.readAll());
+    const std::optional<SnoozedEntries> snoozed = readStateFile<SnoozedEntries>(m_filePath, decode);
     if (!snoozed)
         Log::category(u"error").error(
             "Snoozed entries unreadable, nothing is snoozed until the next change: %s", m_filePath);
