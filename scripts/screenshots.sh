@@ -37,13 +37,15 @@ trayer --edge top --align right --widthtype request --height 28 --SetDockType tr
 pids+=($!)
 sleep 1
 
+# Keys walk the open menu from the keyboard, each naming the row it moves to.
 shoot() {
   local name=$1 grouped=$2 keys=${3-}
   "$build/src/quorril" config groupByRepo "$grouped" >/dev/null
   "$build/src/quorril" config hasCompletedOnboarding true >/dev/null
   "$build/src/quorril" -mockData >/dev/null 2>&1 &
   local app=$!
-  sleep 3
+  # A busy machine needs more than a few seconds before the icon docks.
+  sleep 10
   # The icon is the only client docked in the tray, at its left end.
   local tray geometry x y
   tray=$(xdotool search --classname "^panel$" | head -1)
@@ -51,13 +53,16 @@ shoot() {
   x=$(echo "$geometry" | sed -n 's/^X=//p')
   y=$(echo "$geometry" | sed -n 's/^Y=//p')
   xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
-  sleep 1
-  # Keys walk the open menu, to open an entry's submenu.
-  for key in $keys; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-  [ -z "$keys" ] || sleep 1
+  sleep 2
+  if [ -n "$keys" ]; then
+    # Off the menu, so the pointer selects nothing.
+    xdotool mousemove --sync 5 600
+    for key in $keys; do
+      xdotool key "$key"
+      sleep 0.5
+    done
+    sleep 1
+  fi
   import -window root "$out/$name.png"
   # Keep the menu and the tray: the rest of the screen is empty.
   convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
@@ -70,41 +75,12 @@ shoot menu-by-repository true
 # The fourth sample: asked myself, re-requested after my review, its checks failing.
 shoot entry-details-submenu false "Down Down Down Down Right"
 
-# The menu opened from the keyboard: each key names the row it moves to.
-shoot_keys() {
-  local name=$1
-  shift
-  "$build/src/quorril" -mockData >/dev/null 2>&1 &
-  local app=$!
-  sleep 10
-  local tray geometry x y
-  tray=$(xdotool search --classname "^panel$" | head -1)
-  geometry=$(xdotool getwindowgeometry --shell "$tray")
-  x=$(echo "$geometry" | sed -n 's/^X=//p')
-  y=$(echo "$geometry" | sed -n 's/^Y=//p')
-  xdotool mousemove --sync $((x + 14)) $((y + 14)) click 1
-  sleep 2
-  # Off the menu, so the pointer selects nothing.
-  xdotool mousemove --sync 5 600
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.5
-  done
-  sleep 1
-  import -window root "$out/$name.png"
-  convert "$out/$name.png" -trim +repage -bordercolor black -border 8 "$out/$name.png"
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
-}
-
-"$build/src/quorril" config groupByRepo false >/dev/null
-"$build/src/quorril" config hasCompletedOnboarding true >/dev/null
 # The first entry, its submenu, down past "Open in Browser" and "Copy URL" to "Snooze".
-shoot_keys snooze-submenu Down Right Down Down Right
+shoot snooze-submenu false "Down Right Down Down Right"
 # Two samples snoozed, one for a day; up from "Quit" past "Settings..." and "Refresh Now".
 "$build/src/quorril" snooze https://github.com/example/backend-api/pull/789 >/dev/null
 "$build/src/quorril" snooze https://github.com/example/testing-suite/pull/654 --for 1d >/dev/null
-shoot_keys snoozed-section Up Up Up Up Right
+shoot snoozed-section false "Up Up Up Up Right"
 "$build/src/quorril" wake https://github.com/example/backend-api/pull/789 >/dev/null
 "$build/src/quorril" wake https://github.com/example/testing-suite/pull/654 >/dev/null
 # The settings window, one shot per tab, drawn by a test-only program.
