@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-qpa-plugins
+  # translations: lupdate/lrelease, their CMake support, and Qt's own texts (standard buttons)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   qcoro-qt6-dev libsecret-1-dev libsystemd-dev libgl-dev
   # tests: a private D-Bus session with a real keyring, a headless display and tray host
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth trayer xdotool imagemagick

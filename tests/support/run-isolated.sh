@@ -31,6 +31,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # open on it. --desktop brings a display of its own.
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# Tests read the English texts whatever the developer's language; a test of another language
+# sets it for the program it starts.
+export LANGUAGE=en
 
 if [ "$desktop" -eq 1 ]; then
   export QUORRIL_WITH_KEYRING="$keyring"
