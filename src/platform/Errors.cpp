@@ -1,5 +1,7 @@
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 const char *DescribedError::what() const noexcept {
@@ -9,6 +11,10 @@ const char *DescribedError::what() const noexcept {
         return "error";
     }
     return m_what.c_str();
+}
+
+QString CancelledError::description() const {
+    return QCoreApplication::translate("CancelledError", "Operation cancelled");
 }
 
 QString errorDescription(const std::exception &error) {

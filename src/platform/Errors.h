@@ -20,7 +20,7 @@ private:
 /// The cancellation of a task, a request or a wait.
 class CancelledError : public DescribedError {
 public:
-    QString description() const override { return QStringLiteral("Operation cancelled"); }
+    QString description() const override;
 };
 
 /// The user-readable text of any error: a DescribedError's description, else what().

@@ -1,10 +1,9 @@
 #include "platform/HttpTransport.h"
 
-#include <QCoreApplication>
-
 #include "Version.h"
 #include "platform/UrlLoadingError.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QSslError>
@@ -130,23 +129,33 @@ UrlLoadingError::Kind sslFailureKind(const QList<QSslError> &errors) {
     return UrlLoadingError::Kind::secureConnectionFailed;
 }
 
+QString cancelledText() {
+    //: Why a network request brought no answer: it was called off
+    return QCoreApplication::translate("HttpTransport", "cancelled");
+}
+
 QString byteCountText(qint64 bytes) {
     constexpr qint64 mebibyte = 1024 * 1024;
     if (bytes >= mebibyte && bytes % mebibyte == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
-    return QStringLiteral("%1 KiB").arg(bytes / 1024);
+        //: A size in mebibytes (1024 × 1024 bytes)
+        return QCoreApplication::translate("HttpTransport", "%1 MiB").arg(bytes / mebibyte);
+    //: A size in kibibytes (1024 bytes)
+    return QCoreApplication::translate("HttpTransport", "%1 KiB").arg(bytes / 1024);
 }
 
 UrlLoadingError failureOf(const QNetworkReply &reply, const ReplyWatch &watch) {
     using Kind = UrlLoadingError::Kind;
     switch (watch.reason()) {
     case EndReason::cancelled:
-        return {Kind::cancelled, QStringLiteral("cancelled")};
+        return {Kind::cancelled, cancelledText()};
     case EndReason::timedOut:
-        return {Kind::timedOut, QStringLiteral("The request timed out.")};
+        return {Kind::timedOut,
+                QCoreApplication::translate("HttpTransport", "The request timed out.")};
     case EndReason::bodyTooLarge:
-        return {Kind::other, QStringLiteral("The response is larger than %1.")
-                                 .arg(byteCountText(watch.maxBodyBytes()))};
+        //: %1 is a size such as "5 MiB"
+        return {Kind::other,
+                QCoreApplication::translate("HttpTransport", "The response is larger than %1.")
+                    .arg(byteCountText(watch.maxBodyBytes()))};
     case EndReason::none:
         break;
     }
@@ -192,7 +201,7 @@ NetworkTransport::~NetworkTransport() = default;
 
 QCoro::Task<HttpResult> NetworkTransport::send(HttpRequest request, CancellationPtr cancellation) {
     if ((cancellation && cancellation->isCancelled()) || !m_manager)
-        throw UrlLoadingError(UrlLoadingError::Kind::cancelled, QStringLiteral("cancelled"));
+        throw UrlLoadingError(UrlLoadingError::Kind::cancelled, cancelledText());
 
     QNetworkRequest qtRequest(request.url);
     qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

@@ -88,10 +88,12 @@ LoginItemService::Status LoginItemService::status() const {
 
 void LoginItemService::registerItem() const {
     if (!QDir().mkpath(m_dir))
-        throw Error(QStringLiteral("Cannot create the folder %1.").arg(m_dir));
+        //: %1 is the path of the user's autostart folder
+        throw Error(tr("Cannot create the folder %1.").arg(m_dir));
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
+        //: %1 is a file's path, %2 the reason the system gave
+        throw Error(tr("Cannot write %1: %2").arg(entryPath(), file.errorString()));
     // Only what identifies the launcher is taken over: the command is always our own.
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
     for (const auto &[key, value] : launcherIdentity(m_modelEntry))
@@ -100,13 +102,15 @@ void LoginItemService::registerItem() const {
              QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
     file.write(entry.toUtf8());
     if (!file.commit())
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
+        //: %1 is a file's path, %2 the reason the system gave
+        throw Error(tr("Cannot write %1: %2").arg(entryPath(), file.errorString()));
 }
 
 void LoginItemService::unregisterItem() const {
     QFile file(entryPath());
     if (file.exists() && !file.remove())
-        throw Error(QStringLiteral("Cannot remove %1: %2").arg(entryPath(), file.errorString()));
+        //: %1 is a file's path, %2 the reason the system gave
+        throw Error(tr("Cannot remove %1: %2").arg(entryPath(), file.errorString()));
 }
 
 } // namespace quorril

@@ -3,12 +3,15 @@
 #include "platform/DesktopEntry.h"
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorril {
 
 /// Start at login through an XDG autostart entry.
 class LoginItemService {
+    Q_DECLARE_TR_FUNCTIONS(LoginItemService)
+
 public:
     enum class Status { notRegistered, enabled, requiresApproval, notFound };
 

@@ -3,6 +3,8 @@
 #include "platform/SecretStore.h"
 #include "platform/SecretUnlock.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 using namespace keyring;
@@ -36,7 +38,8 @@ SecretLookup secretOf(GHashTable *secrets, const QString &path) {
     if (!value)
         return {SecretStatus::unspecified,
                 {},
-                QStringLiteral("The keyring gave no secret for the item")};
+                QCoreApplication::translate("LibsecretStore",
+                                            "The keyring gave no secret for the item")};
     gsize length = 0;
     const gchar *data = secret_value_get(value, &length);
     return {SecretStatus::success, QByteArray(data, static_cast<qsizetype>(length)), {}};
@@ -101,7 +104,7 @@ QCoro::Task<QList<SecretLookup>> LibsecretStore::lookup(QString service, QString
         if (path.isEmpty())
             results.append({SecretStatus::itemNotFound, {}, {}});
         else if (stillLocked.contains(path))
-            results.append(lookupOf(unlockFailure.value_or(kLocked)));
+            results.append(lookupOf(unlockFailure.value_or(lockedFailure())));
         else if (const auto *failure = std::get_if<Failure>(&loaded))
             results.append(lookupOf(*failure));
         else

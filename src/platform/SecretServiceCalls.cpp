@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/SecretStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quorril::keyring {
@@ -21,9 +22,16 @@ const SecretSchema kSchema = {"org.quorril.Quorril.Token",
                               nullptr,
                               nullptr};
 
-const Failure kLocked{SecretStatus::locked, QStringLiteral("The keyring is locked")};
-const Failure kTimedOut{SecretStatus::timedOut,
-                        QStringLiteral("The keyring did not answer in time")};
+Failure lockedFailure() {
+    return {SecretStatus::locked,
+            QCoreApplication::translate("SecretServiceCalls", "The keyring is locked")};
+}
+
+Failure timedOutFailure() {
+    return {
+        SecretStatus::timedOut,
+        QCoreApplication::translate("SecretServiceCalls", "The keyring did not answer in time")};
+}
 
 namespace {
 
@@ -40,10 +48,14 @@ bool hasSessionBusAddress() {
 std::optional<Failure> unreachable() {
     if (!hasSessionBusAddress())
         return Failure{SecretStatus::noSessionBus,
-                       QStringLiteral("No D-Bus session bus to reach the keyring")};
+                       QCoreApplication::translate("SecretServiceCalls",
+                                                   "No D-Bus session bus to reach the keyring")};
     if (!gioResultsArriveHere())
-        return Failure{SecretStatus::noGlibLoop,
-                       QStringLiteral("The event loop does not run GLib (is QT_NO_GLIB set?)")};
+        return Failure{
+            SecretStatus::noGlibLoop,
+            //: QT_NO_GLIB is the name of an environment variable
+            QCoreApplication::translate("SecretServiceCalls",
+                                        "The event loop does not run GLib (is QT_NO_GLIB set?)")};
     return std::nullopt;
 }
 
@@ -56,7 +68,8 @@ int offsetCode(int base, int code) {
 Failure failureOf(GError *error) {
     if (!error)
         return {SecretStatus::unspecified,
-                QStringLiteral("The keyring reported a failure without saying why")};
+                QCoreApplication::translate("SecretServiceCalls",
+                                            "The keyring reported a failure without saying why")};
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, &g_error_free);
     int status;
     if (error->domain == SECRET_ERROR)
@@ -77,7 +90,7 @@ Failure failureFrom(GError *error, const GioCallGuard &guard) {
     }
     if (error && guard.timedOut() && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         g_error_free(error);
-        return kTimedOut;
+        return timedOutFailure();
     }
     return failureOf(error);
 }

@@ -31,8 +31,9 @@ struct Failure {
     QString message;
 };
 
-extern const Failure kLocked;
-extern const Failure kTimedOut;
+/// Made when needed, so that their texts follow the language the program runs in.
+Failure lockedFailure();
+Failure timedOutFailure();
 
 /// The status and text of a library error, which is freed.
 Failure failureOf(GError *error);

@@ -128,7 +128,7 @@ QCoro::Task<UnlockOutcome> unlockShared(std::shared_ptr<InFlightUnlock> &inFligh
         throwIfAbandoned(guard);
         // The time ran out just before the wait began.
         if (guard.timedOut())
-            co_return kTimedOut;
+            co_return timedOutFailure();
         if (current->ended() && current->covers(paths)) {
             guard.resumeTimeLimit();
             co_return current->outcome();
@@ -149,7 +149,7 @@ QCoro::Task<std::optional<Failure>> unlockAll(std::shared_ptr<InFlightUnlock> &i
     const bool allUnlocked = std::all_of(
         paths.cbegin(), paths.cend(), [&done](const QString &path) { return done.contains(path); });
     if (!allUnlocked)
-        co_return kLocked;
+        co_return lockedFailure();
     co_return std::nullopt;
 }
 

@@ -59,7 +59,7 @@ QCoro::Task<UnlockOutcome> unlockShared(std::shared_ptr<InFlightUnlock> &inFligh
                                         SecretService *service, QStringList paths,
                                         GioCallGuard &guard);
 
-/// Unlocks those of `paths` that are locked; a failure, or kLocked when one stays locked.
+/// Unlocks those of `paths` that are locked; a failure, or lockedFailure() when one stays locked.
 QCoro::Task<std::optional<Failure>> unlockAll(std::shared_ptr<InFlightUnlock> &inFlight,
                                               SecretService *service, QStringList paths,
                                               GioCallGuard &guard);

@@ -46,10 +46,11 @@ bool SettingsStore::write(const QString &key, const QVariant &value) {
 
 QString SettingsStore::writeFailureMessage() const {
     const QString path = m_settings->fileName();
-    const QString reason = m_settings->status() == QSettings::FormatError
-                               ? QStringLiteral("%1 is not a valid settings file").arg(path)
-                               : QStringLiteral("cannot write %1").arg(path);
-    return QStringLiteral("Could not save settings: ") + reason;
+    if (m_settings->status() == QSettings::FormatError)
+        //: %1 is the path of the settings file
+        return tr("Could not save settings: %1 is not a valid settings file").arg(path);
+    //: %1 is the path of the settings file
+    return tr("Could not save settings: cannot write %1").arg(path);
 }
 
 std::optional<QByteArray> SettingsStore::bytes(const QString &key) const {

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,8 @@ namespace quorril {
 /// The settings file: an INI file kept in memory and written at once. A failed write is logged
 /// and leaves the previous value in place, so what is read stays what the file holds.
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
 public:
     explicit SettingsStore(const QString &filePath);
     virtual ~SettingsStore();

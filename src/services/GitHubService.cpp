@@ -300,7 +300,7 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
     if (errors && !errors->isEmpty()) {
         const QString message =
             jsonString(errors->first().toObject().value(QStringLiteral("message")))
-                .value_or(QStringLiteral("Unknown GraphQL error"));
+                .value_or(tr("Unknown GraphQL error"));
         Log::category(u"error").error("%s: GraphQL error - %s", name, message);
         throw GitServiceError::networkError(message);
     }
@@ -403,12 +403,14 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
         if (!page.hasNextPage || resultsRead >= paging::kGitHubResultCap)
             break;
         if (page.nodeCount == 0)
-            failPaging(logName.constData(), QStringLiteral("an empty page announces more results"));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging(logName.constData(), tr("an empty page announces more results"));
         if (!page.endCursor)
-            failPaging(logName.constData(), QStringLiteral("the next page has no cursor"));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging(logName.constData(), tr("the next page has no cursor"));
         if (cursorsSeen.contains(*page.endCursor))
-            failPaging(logName.constData(),
-                       QStringLiteral("the next-page cursor repeats an earlier one"));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging(logName.constData(), tr("the next-page cursor repeats an earlier one"));
         cursorsSeen.insert(*page.endCursor);
         cursor = page.endCursor;
     }

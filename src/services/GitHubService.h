@@ -7,6 +7,7 @@
 #include "services/GitServiceProtocol.h"
 #include "services/Paging.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <memory>
@@ -18,6 +19,8 @@ namespace quorril {
 /// page up to the search's own cap of 1,000 results; drafts and excluded labels are left out by
 /// the search query itself.
 class GitHubService : public GitServiceProtocol {
+    Q_DECLARE_TR_FUNCTIONS(GitHubService)
+
 public:
     /// `apiRoot` is the public API root without a path; without a token every fetch fails.
     GitHubService(std::optional<QString> token, QString apiRoot,

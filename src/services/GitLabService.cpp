@@ -9,6 +9,7 @@
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -145,10 +146,14 @@ std::optional<NextPage> announcedNextPage(const HttpResponse &response, const QS
             return std::nullopt;
         const auto next = parseDecimalInteger(text);
         if (!next)
-            failPaging("GitLab", QStringLiteral("the next page is not a page number"));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging("GitLab", QCoreApplication::translate("GitLabService",
+                                                             "the next page is not a page number"));
         if (*next != page + 1)
-            failPaging("GitLab",
-                       QStringLiteral("page %1 does not follow page %2").arg(*next).arg(page));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging("GitLab", QCoreApplication::translate("GitLabService",
+                                                             "page %1 does not follow page %2")
+                                     .arg(QString::number(*next), QString::number(page)));
         return NextPage{addressOfPage(page + 1), page + 1};
     }
     const auto link = headerValue(response, u"Link");
@@ -158,20 +163,28 @@ std::optional<NextPage> announcedNextPage(const HttpResponse &response, const QS
     const QUrl current(address);
     const QUrl next = current.resolved(QUrl(*target));
     if (!next.isValid())
-        failPaging("GitLab", QStringLiteral("the next-page link is not a valid address"));
+        //: Completes "Invalid response from API: %1." when paging goes astray
+        failPaging("GitLab", QCoreApplication::translate(
+                                 "GitLabService", "the next-page link is not a valid address"));
     // The token goes with every request: it must never travel to another server.
     if (!sameOrigin(next, current))
-        failPaging("GitLab", QStringLiteral("the next-page link leads to another server"));
+        //: Completes "Invalid response from API: %1." when paging goes astray
+        failPaging("GitLab", QCoreApplication::translate(
+                                 "GitLabService", "the next-page link leads to another server"));
     const QString nextAddress = next.toString(QUrl::FullyEncoded);
     if (visited.contains(nextAddress))
-        failPaging("GitLab", QStringLiteral("the next-page link repeats an earlier page"));
+        //: Completes "Invalid response from API: %1." when paging goes astray
+        failPaging("GitLab", QCoreApplication::translate(
+                                 "GitLabService", "the next-page link repeats an earlier page"));
     const QUrlQuery query(next);
     if (query.hasQueryItem(QStringLiteral("page"))) {
         const auto number = parseDecimalInteger(query.queryItemValue(QStringLiteral("page")));
         if (!number || *number != page + 1)
-            failPaging("GitLab", QStringLiteral("page %1 does not follow page %2")
-                                     .arg(query.queryItemValue(QStringLiteral("page")))
-                                     .arg(page));
+            //: Completes "Invalid response from API: %1." when paging goes astray
+            failPaging(
+                "GitLab",
+                QCoreApplication::translate("GitLabService", "page %1 does not follow page %2")
+                    .arg(query.queryItemValue(QStringLiteral("page")), QString::number(page)));
     }
     return NextPage{nextAddress, page + 1};
 }

@@ -1,5 +1,7 @@
 #include "services/GitServiceError.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace quorril {
@@ -45,45 +47,47 @@ QString GitServiceError::description(const QDateTime &now) const {
     switch (m_kind) {
     case Kind::rateLimited: {
         if (!m_resetDate)
-            return QStringLiteral("API rate limit exceeded. Try again later.");
+            return tr("API rate limit exceeded. Try again later.");
         const double seconds = static_cast<double>(now.msecsTo(*m_resetDate)) / 1000.0;
         const double minutes = std::ceil(seconds / 60.0);
         if (minutes < 1)
-            return QStringLiteral("API rate limit exceeded. Try again now.");
-        if (minutes == 1)
-            return QStringLiteral("API rate limit exceeded. Retry in 1 minute.");
-        return QStringLiteral("API rate limit exceeded. Retry in %1 minutes.")
-            .arg(static_cast<qint64>(minutes));
+            return tr("API rate limit exceeded. Try again now.");
+        // A reset date far off must not overflow the count.
+        const int count = static_cast<int>(std::min(minutes, double(INT_MAX)));
+        return tr("API rate limit exceeded. Retry in %n minutes.", nullptr, count);
     }
     case Kind::httpError:
-        return QStringLiteral("HTTP error: %1").arg(m_statusCode);
+        //: %1 is the HTTP status code, such as 500
+        return tr("HTTP error: %1").arg(m_statusCode);
     case Kind::insufficientPermissions:
-        return QStringLiteral("Insufficient permissions: ") + m_message;
+        //: %1 is the server's own explanation
+        return tr("Insufficient permissions: %1").arg(m_message);
     case Kind::networkError:
-        return QStringLiteral("Network error: ") + m_message;
+        //: %1 is the reason the network layer or the server gave
+        return tr("Network error: %1").arg(m_message);
     case Kind::tokenNotConfigured:
-        return QStringLiteral(
-            "Access token not found. Please restart the app to configure your token.");
+        return tr("Access token not found. Please restart the app to configure your token.");
     case Kind::invalidURL:
-        return QStringLiteral("Invalid API URL.");
+        return tr("Invalid API URL.");
     case Kind::invalidResponse:
         if (!m_message.isEmpty())
-            return QStringLiteral("Invalid response from API: ") + m_message + u'.';
-        return QStringLiteral("Invalid response from API.");
+            //: %1 says what is wrong with the answer, such as "the next page has no cursor"
+            return tr("Invalid response from API: %1.").arg(m_message);
+        return tr("Invalid response from API.");
     case Kind::unauthorized:
-        return QStringLiteral("Unauthorized. Please check your access token.");
+        return tr("Unauthorized. Please check your access token.");
     case Kind::forbidden:
-        return QStringLiteral("Access forbidden. Check token permissions.");
+        return tr("Access forbidden. Check token permissions.");
     case Kind::noInternet:
-        return QStringLiteral("No internet connection. Check your network settings.");
+        return tr("No internet connection. Check your network settings.");
     case Kind::timeout:
-        return QStringLiteral("Request timed out. Check your connection or try again.");
+        return tr("Request timed out. Check your connection or try again.");
     case Kind::dnsFailure:
-        return QStringLiteral("Cannot reach server. Check your DNS or network settings.");
+        return tr("Cannot reach server. Check your DNS or network settings.");
     case Kind::connectionFailed:
-        return QStringLiteral("Connection failed. The server may be unreachable.");
+        return tr("Connection failed. The server may be unreachable.");
     case Kind::sslError:
-        return QStringLiteral("SSL/TLS error. Check your network security settings.");
+        return tr("SSL/TLS error. Check your network security settings.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <optional>
@@ -10,6 +11,8 @@ namespace quorril {
 
 /// The errors of the service clients and the HTTP executor, each with the text a user sees.
 class GitServiceError : public DescribedError {
+    Q_DECLARE_TR_FUNCTIONS(GitServiceError)
+
 public:
     enum class Kind {
         rateLimited,

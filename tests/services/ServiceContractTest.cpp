@@ -4,7 +4,9 @@
 #include "services/ResponseChecks.h"
 #include "services/ReviewFilter.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorril;
 using namespace quorril::test;
@@ -38,6 +40,15 @@ HttpResponse response(int status, Headers headers = {}) {
 }
 
 const QDateTime kNow(QDate(2026, 3, 4), QTime(12, 0), Qt::UTC);
+
+/// Brackets every text it is asked for, so a piece that bypasses translation shows outside.
+class BracketTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override {
+        return u'[' + QString::fromUtf8(sourceText) + u']';
+    }
+};
 } // namespace
 
 class ServiceContractTest : public QObject {
@@ -279,6 +290,25 @@ private Q_SLOTS:
         QCOMPARE(GitServiceError::invalidResponse(QStringLiteral("page 1 does not follow page 2"))
                      .description(),
                  QStringLiteral("Invalid response from API: page 1 does not follow page 2."));
+    }
+
+    void descriptionsAreWholeSentencesInTheInstalledLanguage() {
+        BracketTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto removal =
+            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const std::pair<QString, QString> cases[] = {
+            {GitServiceError::rateLimited(kNow.addSecs(61)).description(kNow),
+             QStringLiteral("[API rate limit exceeded. Retry in 2 minutes.]")},
+            {GitServiceError::networkError(QStringLiteral("Bad credentials")).description(),
+             QStringLiteral("[Network error: Bad credentials]")},
+            {GitServiceError::invalidResponse(QStringLiteral("no cursor")).description(),
+             QStringLiteral("[Invalid response from API: no cursor.]")},
+            {GitServiceError::httpError(503).description(), QStringLiteral("[HTTP error: 503]")},
+            {errorDescription(CancelledError()), QStringLiteral("[Operation cancelled]")},
+        };
+        for (const auto &[description, expected] : cases)
+            QCOMPARE(description, expected);
     }
 
     void theNextLinkOfALinkHeader_data() {
