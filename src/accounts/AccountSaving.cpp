@@ -7,10 +7,19 @@
 
 namespace quorril {
 
+namespace {
+
+QString failedToSave(const QString &reason) {
+    //: %1 says why, such as the keyring being locked
+    return QCoreApplication::translate("AccountSaving", "Failed to save token: %1").arg(reason);
+}
+
+} // namespace
+
 QString tokenRefusedMessage(const std::optional<QString> &validationMessage) {
     if (validationMessage && !validationMessage->isEmpty())
         return *validationMessage;
-    return QString::fromLatin1(kTokenRefusedFallback);
+    return QCoreApplication::translate("AccountSaving", kTokenRefusedFallback);
 }
 
 ProviderAccount accountToStore(GitProvider provider, const QString &name, const QString &baseURL,
@@ -31,13 +40,13 @@ QCoro::Task<std::optional<QString>> storeAccount(ProviderAccount account, QStrin
         auto reading = vault.getTokens({key});
         previous = (co_await std::move(reading)).value(key);
         if (previous.outcome == TokenLookup::Outcome::unavailable)
-            co_return QStringLiteral("Failed to save token: ") + previous.error;
+            co_return failedToSave(previous.error);
     }
     try {
         auto saving = vault.saveToken(token, key);
         co_await std::move(saving);
     } catch (const KeychainError &error) {
-        co_return QStringLiteral("Failed to save token: ") + error.description();
+        co_return failedToSave(error.description());
     }
     std::optional<QString> failure;
     try {

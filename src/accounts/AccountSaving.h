@@ -4,15 +4,17 @@
 #include "accounts/TokenVault.h"
 #include "models/ProviderAccount.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
 namespace quorril {
 
-/// Shown when a token is refused without a message of its own.
+/// Shown when a token is refused without a message of its own (the source text; the message
+/// shown is in the user's language).
 inline constexpr const char *kTokenRefusedFallback =
-    "Invalid token or server URL. Please check and try again.";
+    QT_TRANSLATE_NOOP("AccountSaving", "Invalid token or server URL. Please check and try again.");
 
 /// The validation's own message, or the fallback when it gave none.
 QString tokenRefusedMessage(const std::optional<QString> &validationMessage);

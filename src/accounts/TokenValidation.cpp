@@ -10,6 +10,7 @@
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,13 +19,34 @@ namespace quorril {
 namespace {
 
 const char *const kViewerQuery = "{\n  viewer {\n    login\n  }\n}";
-const char *const kRepoScopeMissing = "Missing required 'repo' scope. Please create a Classic "
-                                      "Personal Access Token with 'repo' scope.";
-const char *const kEnterpriseAddressExpected =
-    "Enter the server's address, for example https://github.example.com";
+//: 'repo' is the name of a GitHub token scope; keep it as it is
+const char *const kRepoScopeMissing =
+    QT_TRANSLATE_NOOP("TokenValidation", "Missing required 'repo' scope. Please create a Classic "
+                                         "Personal Access Token with 'repo' scope.");
+const char *const kEnterpriseAddressExpected = QT_TRANSLATE_NOOP(
+    "TokenValidation", "Enter the server's address, for example https://github.example.com");
 
 TokenValidation refused(std::optional<QString> message = std::nullopt) {
     return {false, std::move(message)};
+}
+
+TokenValidation refusedWith(const char *sourceText) {
+    return refused(QCoreApplication::translate("TokenValidation", sourceText));
+}
+
+/// The refusal of a check that could not be completed; `reason` says why.
+TokenValidation validationFailed(const QString &reason) {
+    //: The token could not be checked at all; %1 says why, such as a network failure
+    return refused(
+        QCoreApplication::translate("TokenValidation", "Validation failed: %1").arg(reason));
+}
+
+/// The refusal of a scope check that could not be completed; `reason` says why.
+TokenValidation permissionValidationFailed(const QString &reason) {
+    //: The token's scopes could not be checked; %1 says why, such as a network failure
+    return refused(
+        QCoreApplication::translate("TokenValidation", "Permission validation failed: %1")
+            .arg(reason));
 }
 
 /// Only http and https, spelled exactly so: a token must not leave over another protocol.
@@ -96,18 +118,22 @@ TokenValidation judgeProbe(GitProvider provider, const HttpResponse &response) {
     if (passed)
         return {true, std::nullopt};
     if (const auto rateLimit = rateLimitDescription(response))
-        return refused(QStringLiteral("Permission validation failed: ") + *rateLimit);
+        return permissionValidationFailed(*rateLimit);
     switch (provider) {
     case GitProvider::github:
     case GitProvider::githubEnterprise:
-        return refused(QLatin1String(kRepoScopeMissing));
+        return refusedWith(kRepoScopeMissing);
     case GitProvider::gitlab:
         if (response.isHttp && response.statusCode == 403)
-            return refused(QStringLiteral("Missing required 'read_api' scope"));
+            //: 'read_api' is the name of a GitLab token scope; keep it as it is
+            return refused(QCoreApplication::translate("TokenValidation",
+                                                       "Missing required 'read_api' scope"));
         break;
     case GitProvider::gitea:
         if (response.isHttp && response.statusCode == 403)
-            return refused(QStringLiteral("Missing required 'read:repository' scope"));
+            //: 'read:repository' is the name of a Gitea token scope; keep it as it is
+            return refused(QCoreApplication::translate("TokenValidation",
+                                                       "Missing required 'read:repository' scope"));
         break;
     }
     return refused();
@@ -163,7 +189,7 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
                                            std::shared_ptr<Clock> clock) {
     const std::optional<QString> identityRoot = identityBase(provider, baseURL);
     if (!identityRoot && provider == GitProvider::githubEnterprise)
-        co_return refused(QLatin1String(kEnterpriseAddressExpected));
+        co_return refusedWith(kEnterpriseAddressExpected);
     if (!identityRoot || identityRoot->isEmpty())
         co_return refused();
     const QString base = *identityRoot;
@@ -179,23 +205,27 @@ QCoro::Task<TokenValidation> validateToken(GitProvider provider, QString baseURL
         HttpResult result = co_await std::move(sending);
         identity = std::move(result);
     } catch (const std::exception &error) {
-        failure = QStringLiteral("Validation failed: ") + errorDescription(error);
+        failure = errorDescription(error);
     }
     if (failure)
-        co_return refused(failure);
+        co_return validationFailed(*failure);
 
     const HttpResponse &response = identity->response;
     if (!response.isHttp)
-        co_return refused(QStringLiteral("Invalid server response"));
+        co_return refused(
+            QCoreApplication::translate("TokenValidation", "Invalid server response"));
     if (const auto rateLimit = rateLimitDescription(response))
-        co_return refused(QStringLiteral("Validation failed: ") + *rateLimit);
+        co_return validationFailed(*rateLimit);
     if (response.statusCode == 401)
-        co_return refused(QStringLiteral("Invalid token. Please check your access token."));
+        co_return refused(QCoreApplication::translate(
+            "TokenValidation", "Invalid token. Please check your access token."));
     if (response.statusCode != 200)
-        co_return refused(QStringLiteral("Server error (HTTP %1)").arg(response.statusCode));
+        //: %1 is the HTTP status code, such as 500
+        co_return refused(QCoreApplication::translate("TokenValidation", "Server error (HTTP %1)")
+                              .arg(response.statusCode));
     // The viewer query answers for any token, so a server that names the scopes is believed.
     if (provider == GitProvider::githubEnterprise && namesScopesWithoutRepo(response))
-        co_return refused(QLatin1String(kRepoScopeMissing));
+        co_return refusedWith(kRepoScopeMissing);
 
     auto probing = validatePermissions(provider, base, authorization, identity->body,
                                        std::move(transport), std::move(clock));
@@ -218,10 +248,10 @@ QCoro::Task<TokenValidation> validatePermissions(GitProvider provider, QString b
         HttpResult result = co_await std::move(sending);
         probe = std::move(result);
     } catch (const std::exception &error) {
-        failure = QStringLiteral("Permission validation failed: ") + errorDescription(error);
+        failure = errorDescription(error);
     }
     if (failure)
-        co_return refused(failure);
+        co_return permissionValidationFailed(*failure);
     co_return judgeProbe(provider, probe->response);
 }
 

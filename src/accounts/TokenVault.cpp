@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace quorril {
@@ -50,11 +51,9 @@ TokenLookup interpret(const QString &key, SecretLookup found) {
         // Stored bytes that are not text: there is no usable token, as if none were stored.
         return {};
     case SecretStatus::locked:
-        return {TokenLookup::Outcome::unavailable, {}, QString::fromLatin1(kKeyringLockedError)};
+        return {TokenLookup::Outcome::unavailable, {}, keyringLockedError()};
     default:
-        return {TokenLookup::Outcome::unavailable,
-                {},
-                QString::fromLatin1(kKeyringErrorPrefix) + found.message};
+        return {TokenLookup::Outcome::unavailable, {}, keyringError(found.message)};
     }
 }
 
@@ -74,7 +73,10 @@ QCoro::Task<void> TokenVault::saveToken(QString token, QString key,
         throw KeychainError::invalidData();
     }
     // The label is what keyring managers show; it names the key, never the token.
-    const QString label = QStringLiteral("Quorril access token (%1)").arg(key);
+    //: Name of the keyring item that holds an account's access token, as keyring managers such
+    //: as Seahorse show it; %1 is the account's internal key
+    const QString label =
+        QCoreApplication::translate("TokenVault", "Quorril access token (%1)").arg(key);
     auto storing = store->store(service(), key, label, bytes, std::move(cancellation));
     bytes.fill('\0');
     const int status = co_await std::move(storing);

@@ -2,6 +2,7 @@
 
 #include "models/WebAddress.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace quorril {
@@ -29,46 +30,73 @@ QUrl gitLabTokenPage(const QString &baseURL) {
     return url;
 }
 
+QStringList gitHubTokenHelp() {
+    return {
+        QCoreApplication::translate("AccountFormContent", "• Use a Classic Personal Access Token"),
+        //: "repo" is the name of a GitHub token scope; keep it as it is
+        QCoreApplication::translate("AccountFormContent", "• Required scope: repo")};
+}
+
 } // namespace
 
 AccountFormContent accountFormContent(GitProvider provider, bool isEditing) {
     const QString name = displayName(provider);
     AccountFormContent content;
-    content.title = isEditing ? QStringLiteral("Edit Account")
-                              : QStringLiteral("Add ") + name + QStringLiteral(" Account");
-    content.subtitle = QStringLiteral("Configure your ") + name +
-                       QStringLiteral(" account to track pull requests.");
-    content.primaryButton = isEditing ? QStringLiteral("Save") : QStringLiteral("Add Account");
+    if (isEditing) {
+        content.title = QCoreApplication::translate("AccountFormContent", "Edit Account");
+        //: Account form button that stores the changed account
+        content.primaryButton = QCoreApplication::translate("AccountFormContent", "Save");
+    } else {
+        //: Title of the account form; %1 is the service, such as GitHub or GitLab
+        content.title =
+            QCoreApplication::translate("AccountFormContent", "Add %1 Account").arg(name);
+        //: Account form button that stores the new account
+        content.primaryButton = QCoreApplication::translate("AccountFormContent", "Add Account");
+    }
+    //: %1 is the service, such as GitHub or GitLab
+    content.subtitle =
+        QCoreApplication::translate("AccountFormContent",
+                                    "Configure your %1 account to track pull requests.")
+            .arg(name);
     switch (provider) {
     case GitProvider::github:
         content.hasTokenCreationLink = true;
         content.tokenPlaceholder = QStringLiteral("ghp_...");
-        content.tokenHelpLines = {QStringLiteral("• Use a Classic Personal Access Token"),
-                                  QStringLiteral("• Required scope: repo")};
+        content.tokenHelpLines = gitHubTokenHelp();
         break;
     case GitProvider::githubEnterprise:
         content.hasServerField = true;
         content.serverPlaceholder = QStringLiteral("https://github.example.com");
-        content.serverHint = QStringLiteral("Enter the address of your GitHub Enterprise Server");
+        content.serverHint = QCoreApplication::translate(
+            "AccountFormContent", "Enter the address of your GitHub Enterprise Server");
         content.hasTokenCreationLink = true;
         content.tokenPlaceholder = QStringLiteral("ghp_...");
-        content.tokenHelpLines = {QStringLiteral("• Use a Classic Personal Access Token"),
-                                  QStringLiteral("• Required scope: repo")};
+        content.tokenHelpLines = gitHubTokenHelp();
         break;
     case GitProvider::gitlab:
         content.hasTokenCreationLink = true;
         content.tokenPlaceholder = QStringLiteral("glpat-...");
-        content.tokenHelpLines = {QStringLiteral("• Required scope: read_api")};
+        //: "read_api" is the name of a GitLab token scope; keep it as it is
+        content.tokenHelpLines = {
+            QCoreApplication::translate("AccountFormContent", "• Required scope: read_api")};
         break;
     case GitProvider::gitea:
         content.hasServerField = true;
         content.serverPlaceholder = QStringLiteral("https://gitea.example.com/api/v1");
+        //: %1 is the service, such as Gitea
         content.serverHint =
-            QStringLiteral("Enter the base API URL for your ") + name + QStringLiteral(" instance");
-        content.serverRequirement = QStringLiteral("Requires: Gitea 1.22.0+ or Forgejo 10.0+");
-        content.tokenPlaceholder = QStringLiteral("Enter your token");
-        content.tokenHelpLines = {
-            QStringLiteral("• Required scopes: read:issue, read:repository, and read:user")};
+            QCoreApplication::translate("AccountFormContent",
+                                        "Enter the base API URL for your %1 instance")
+                .arg(name);
+        //: The oldest server versions that work with the application
+        content.serverRequirement = QCoreApplication::translate(
+            "AccountFormContent", "Requires: Gitea 1.22.0+ or Forgejo 10.0+");
+        //: Placeholder of the access token field
+        content.tokenPlaceholder =
+            QCoreApplication::translate("AccountFormContent", "Enter your token");
+        //: The names after the colon are Gitea token scopes; keep them as they are
+        content.tokenHelpLines = {QCoreApplication::translate(
+            "AccountFormContent", "• Required scopes: read:issue, read:repository, and read:user")};
         break;
     }
     return content;
@@ -106,7 +134,8 @@ std::optional<QUrl> tokenCreationURL(GitProvider provider, const QString &baseUR
 }
 
 QString progressText(bool isSaving) {
-    return isSaving ? QStringLiteral("Saving account...") : QStringLiteral("Validating token...");
+    return isSaving ? QCoreApplication::translate("AccountFormContent", "Saving account...")
+                    : QCoreApplication::translate("AccountFormContent", "Validating token...");
 }
 
 } // namespace quorril

@@ -108,11 +108,12 @@ void AccountFormDialog::build() {
     page->addLayout(header);
 
     auto *nameSection = stack(8);
-    auto *nameLabel = new QLabel(QStringLiteral("Account Name:"), this);
+    auto *nameLabel = new QLabel(tr("Account Name:"), this);
     applyTextRole(nameLabel, TextRole::subheadline);
     m_nameField = textField(QStringLiteral("nameField"),
                             m_existing ? m_existing->name : displayName(m_provider),
-                            QStringLiteral("e.g., Work GitHub, Personal GitLab"), this);
+                            //: Placeholder of the account name field
+                            tr("e.g., Work GitHub, Personal GitLab"), this);
     nameLabel->setBuddy(m_nameField);
     nameSection->addWidget(nameLabel);
     nameSection->addWidget(m_nameField);
@@ -120,7 +121,7 @@ void AccountFormDialog::build() {
 
     if (content.hasServerField) {
         auto *serverSection = stack(8);
-        auto *serverLabel = new QLabel(QStringLiteral("Server URL:"), this);
+        auto *serverLabel = new QLabel(tr("Server URL:"), this);
         applyTextRole(serverLabel, TextRole::subheadline);
         m_serverField =
             textField(QStringLiteral("serverField"), m_baseURL, content.serverPlaceholder, this);
@@ -136,8 +137,8 @@ void AccountFormDialog::build() {
         }
         serverSection->addWidget(serverLabel);
         serverSection->addWidget(m_serverField);
-        m_unencryptedWarning = captionLabel(QStringLiteral("The token will be sent unencrypted"),
-                                            warningTextColor(), this);
+        m_unencryptedWarning =
+            captionLabel(tr("The token will be sent unencrypted"), warningTextColor(), this);
         m_unencryptedWarning->setObjectName(QStringLiteral("unencryptedWarning"));
         serverSection->addWidget(m_unencryptedWarning);
         serverSection->addLayout(notes);
@@ -173,7 +174,7 @@ void AccountFormDialog::build() {
     page->addWidget(m_errorText);
 
     auto *buttons = new QHBoxLayout;
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_primaryButton = new QPushButton(content.primaryButton, this);
     m_primaryButton->setObjectName(QStringLiteral("primaryButton"));
@@ -204,7 +205,7 @@ QWidget *AccountFormDialog::buildTokenSection() {
     section->setLayout(layout);
 
     auto *row = new QHBoxLayout;
-    auto *tokenLabel = new QLabel(QStringLiteral("Access Token:"), section);
+    auto *tokenLabel = new QLabel(tr("Access Token:"), section);
     applyTextRole(tokenLabel, TextRole::subheadline);
     row->addWidget(tokenLabel);
     row->addStretch();
@@ -249,8 +250,11 @@ void AccountFormDialog::render() {
 
     if (m_tokenLink) {
         const std::optional<QUrl> page = tokenCreationURL(m_provider, m_baseURL);
-        m_tokenLink->setText(page ? QStringLiteral("<a href=\"%1\">Create Token →</a>")
-                                        .arg(page->toString(QUrl::FullyEncoded).toHtmlEscaped())
+        //: Link that opens the service's page for creating an access token
+        const QString label = tr("Create Token →");
+        m_tokenLink->setText(page ? QStringLiteral("<a href=\"%1\">%2</a>")
+                                        .arg(page->toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                             label.toHtmlEscaped())
                                   : QString());
         m_tokenLink->setVisible(page.has_value());
     }

@@ -54,17 +54,19 @@ AboutSettingsTab::AboutSettingsTab(SettingsServices services, QWidget *parent)
     auto *version = new QLabel(
         versionText(QString::fromUtf8(kVersion), QString::fromUtf8(kBuildNumber)), identity);
     version->setObjectName(QStringLiteral("versionText"));
-    addFact(0, QStringLiteral("Version"), version);
+    //: About tab: the application's version and build number follow
+    addFact(0, tr("Version"), version);
     auto *applicationId = new QLabel(QString::fromLatin1(kApplicationId), identity);
     setTextFont(applicationId, TextFont::caption);
-    addFact(1, QStringLiteral("Application ID"), applicationId);
+    addFact(1, tr("Application ID"), applicationId);
     identity->content()->addLayout(facts);
 
     if (const std::optional<QUrl> support = supportPageUrl(services.supportAddress)) {
         FormSection *section = page->addSection(
-            QStringLiteral("Support"),
-            QStringLiteral("If you find this app useful, consider supporting its development!"));
-        auto *link = new QPushButton(QStringLiteral("Buy Me a Coffee"), section);
+            //: About tab: section on supporting the application's development with money
+            tr("Support"), tr("If you find this app useful, consider supporting its development!"));
+        //: Button that opens the developer's donation page
+        auto *link = new QPushButton(tr("Buy Me a Coffee"), section);
         link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
         const QPixmap cup =
@@ -77,11 +79,9 @@ AboutSettingsTab::AboutSettingsTab(SettingsServices services, QWidget *parent)
         connect(link, &QPushButton::clicked, this, [openUrl, url] { openUrl(url); });
     }
 
-    FormSection *about = page->addSection(QStringLiteral("About"), {});
-    QLabel *line =
-        centred(QStringLiteral(
-                    "A menu bar app for tracking pull requests across GitHub, GitLab, and Gitea."),
-                about);
+    FormSection *about = page->addSection(tr("About"), {});
+    QLabel *line = centred(
+        tr("A menu bar app for tracking pull requests across GitHub, GitLab, and Gitea."), about);
     line->setWordWrap(true);
     line->setContentsMargins(0, 8, 0, 8);
     setTextFont(line, TextFont::caption);

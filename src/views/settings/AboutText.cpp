@@ -1,10 +1,14 @@
 #include "views/settings/AboutText.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 QString versionText(const std::optional<QString> &version, const std::optional<QString> &build) {
     const auto orUnknown = [](const std::optional<QString> &text) {
-        return text && !text->isEmpty() ? *text : QStringLiteral("Unknown");
+        return text && !text->isEmpty() ? *text
+                                        //: Version or build number that is not known
+                                        : QCoreApplication::translate("AboutText", "Unknown");
     };
     return orUnknown(version) + QStringLiteral(" (") + orUnknown(build) + QStringLiteral(")");
 }

@@ -2,6 +2,8 @@
 
 #include "views/QueueTexts.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 bool showsBaseUrl(const ProviderAccount &account) {
@@ -16,15 +18,21 @@ AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
         return {};
     switch (status.kind) {
     case AccountStatus::Kind::success: {
-        QString text = QStringLiteral("Last: ") + relativeTimeText(status.lastFetch, now);
-        if (status.rateLimit)
-            text += QStringLiteral(" · ") + rateBudgetText(*status.rateLimit, locale);
-        return {AccountStatusLine::Kind::lastFetch, text};
+        const QString when = relativeTimeText(status.lastFetch, now);
+        if (!status.rateLimit)
+            //: Account row: when the account's pull requests were last fetched, e.g. "3 hours ago"
+            return {AccountStatusLine::Kind::lastFetch,
+                    QCoreApplication::translate("AccountRowText", "Last: %1").arg(when)};
+        //: Account row: the last fetch, then the request budget the server announced
+        return {AccountStatusLine::Kind::lastFetch,
+                QCoreApplication::translate("AccountRowText", "Last: %1 · %2")
+                    .arg(when, rateBudgetText(*status.rateLimit, locale))};
     }
     case AccountStatus::Kind::error:
         return {AccountStatusLine::Kind::error, status.error};
     case AccountStatus::Kind::loading:
-        return {AccountStatusLine::Kind::fetching, QStringLiteral("Fetching...")};
+        return {AccountStatusLine::Kind::fetching,
+                QCoreApplication::translate("AccountRowText", "Fetching...")};
     case AccountStatus::Kind::unknown:
         break;
     }
@@ -33,21 +41,23 @@ AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
 
 QString relativeTimeText(const QDateTime &then, const QDateTime &now) {
     const qint64 seconds = then.secsTo(now);
-    const auto count = [](qint64 n, const char *unit) {
-        return n == 1 ? QStringLiteral("1 %1 ago").arg(QLatin1String(unit))
-                      : QStringLiteral("%1 %2s ago").arg(n).arg(QLatin1String(unit));
-    };
     if (seconds < 60)
-        return QStringLiteral("just now");
-    if (seconds < 3600)
-        return count(seconds / 60, "minute");
-    if (seconds < 86400)
-        return count(seconds / 3600, "hour");
-    return count(seconds / 86400, "day");
+        return QCoreApplication::translate("AccountRowText", "just now");
+    // Counted apart from the calls: lupdate stalls on a division among translate()'s arguments.
+    const qint64 minutes = seconds / 60;
+    const qint64 hours = minutes / 60;
+    if (hours < 1)
+        return QCoreApplication::translate("AccountRowText", "%n minutes ago", nullptr,
+                                           int(minutes));
+    if (hours < 24)
+        return QCoreApplication::translate("AccountRowText", "%n hours ago", nullptr, int(hours));
+    const int days = int(hours / 24);
+    return QCoreApplication::translate("AccountRowText", "%n days ago", nullptr, days);
 }
 
 QString deleteConfirmationTitle(const QString &accountName) {
-    return QStringLiteral("Delete ") + accountName + QStringLiteral("?");
+    //: Title of the confirmation before an account is deleted; %1 is the account's name
+    return QCoreApplication::translate("AccountRowText", "Delete %1?").arg(accountName);
 }
 
 } // namespace quorril

@@ -47,9 +47,9 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
 
     auto *enabled = new QCheckBox(this);
     enabled->setChecked(account.isEnabled);
-    enabled->setAccessibleName(QStringLiteral("Enabled"));
-    enabled->setToolTip(account.isEnabled ? QStringLiteral("Disable this account")
-                                          : QStringLiteral("Enable this account"));
+    //: Accessible name of the check box that turns an account on or off
+    enabled->setAccessibleName(tr("Enabled"));
+    enabled->setToolTip(account.isEnabled ? tr("Disable this account") : tr("Enable this account"));
     connect(enabled, &QCheckBox::clicked, this, &AccountRowView::toggled);
     row->addWidget(enabled);
 
@@ -110,13 +110,16 @@ AccountRowView::AccountRowView(const ProviderAccount &account, QWidget *parent)
     more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     more->setIcon(
         QIcon(symbolPixmap(u"ellipsis.circle", 16, textColour(this, TextColour::secondary))));
-    more->setToolTip(QStringLiteral("More"));
-    more->setAccessibleName(QStringLiteral("More"));
+    //: Button that opens an account's menu of further actions (Edit, Delete)
+    const QString moreText = tr("More");
+    more->setToolTip(moreText);
+    more->setAccessibleName(moreText);
     auto *menu = new QMenu(more);
-    connect(menu->addAction(QStringLiteral("Edit")), &QAction::triggered, this,
-            &AccountRowView::editRequested);
+    //: Account menu entry that opens the account form
+    connect(menu->addAction(tr("Edit")), &QAction::triggered, this, &AccountRowView::editRequested);
     menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("Delete")), &QAction::triggered, this,
+    //: Account menu entry that removes the account, after a confirmation
+    connect(menu->addAction(tr("Delete")), &QAction::triggered, this,
             &AccountRowView::confirmDeletion);
     more->setMenu(menu);
     row->addWidget(more);
@@ -157,12 +160,11 @@ void AccountRowView::showStatus(const AccountStatusLine &line) {
 
 void AccountRowView::confirmDeletion() {
     const QString title = deleteConfirmationTitle(m_account.name);
-    QMessageBox *box = warningBox(
-        this, title,
-        QStringLiteral(
-            "This will remove the account and its token. This action cannot be undone."));
-    QPushButton *remove = box->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
+    QMessageBox *box =
+        warningBox(this, title,
+                   tr("This will remove the account and its token. This action cannot be undone."));
+    QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(box->addButton(tr("Cancel"), QMessageBox::RejectRole));
     connect(box, &QMessageBox::buttonClicked, this, [this, remove](QAbstractButton *clicked) {
         if (clicked == remove)
             Q_EMIT deleteConfirmed();

@@ -35,11 +35,11 @@ QWidget *emptyState(QWidget *parent) {
     auto *icon = new QLabel(empty);
     icon->setPixmap(symbolPixmap(u"person.crop.circle.badge.questionmark", 48,
                                  textColour(empty, TextColour::secondary)));
-    auto *title = new QLabel(QStringLiteral("No accounts configured"), empty);
+    auto *title = new QLabel(AccountsListView::tr("No accounts configured"), empty);
     setTextFont(title, TextFont::headline);
     setTextColour(title, TextColour::secondary);
     auto *hint =
-        new QLabel(QStringLiteral("Add an account to start tracking pull requests"), empty);
+        new QLabel(AccountsListView::tr("Add an account to start tracking pull requests"), empty);
     setTextFont(hint, TextFont::caption);
     setTextColour(hint, TextColour::tertiary);
     for (QLabel *label : {icon, title, hint}) {
@@ -66,7 +66,8 @@ AccountsListView::AccountsListView(SettingsServices services, QWidget *parent)
     addRow->addStretch(1);
     auto *add = new QToolButton(this);
     add->setObjectName(QStringLiteral("addAccount"));
-    add->setText(QStringLiteral("Add Account"));
+    //: Button that opens the menu of services to add an account for
+    add->setText(tr("Add Account"));
     add->setIcon(symbolIcon(u"plus"));
     add->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add->setPopupMode(QToolButton::InstantPopup);
@@ -212,14 +213,13 @@ QCoro::Task<void> AccountsListView::runEdit(QPointer<AccountsListView> view,
 
 void AccountsListView::offerRemovalWithoutToken(const ProviderAccount &account) {
     QMessageBox *box = warningBox(
-        this, QStringLiteral("Token Missing"),
-        QStringLiteral("The token of ") + account.name +
-            QStringLiteral(" is missing from the keyring, so the account cannot be edited. "
-                           "Remove the account and add it again with a new token, or cancel to "
-                           "keep it as it is."));
-    QPushButton *remove =
-        box->addButton(QStringLiteral("Remove Account"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole));
+        this, tr("Token Missing"),
+        //: %1 is the account's name
+        tr("The token of %1 is missing from the keyring, so the account cannot be edited. Remove "
+           "the account and add it again with a new token, or cancel to keep it as it is.")
+            .arg(account.name));
+    QPushButton *remove = box->addButton(tr("Remove Account"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(box->addButton(tr("Cancel"), QMessageBox::RejectRole));
     connect(box, &QMessageBox::buttonClicked, this,
             [this, remove, account](QAbstractButton *clicked) {
                 if (clicked == remove)
@@ -255,14 +255,14 @@ QCoro::Task<void> AccountsListView::runDelete(QPointer<AccountsListView> view,
 }
 
 void AccountsListView::showKeyringUnavailable(const QString &description) {
-    QMessageBox *box = warningBox(this, QStringLiteral("Keyring Unavailable"), description);
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox *box = warningBox(this, tr("Keyring Unavailable"), description);
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->open();
 }
 
 void AccountsListView::showDeleteFailed(const QString &description) {
-    QMessageBox *box = warningBox(this, QStringLiteral("Delete Failed"), description);
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QMessageBox *box = warningBox(this, tr("Delete Failed"), description);
+    box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->open();
 }
 

@@ -11,8 +11,8 @@ AccountsSettingsTab::AccountsSettingsTab(SettingsServices services, QWidget *par
     : QWidget(parent) {
     FormPage *page = FormPage::filling(this);
     FormSection *section = page->addSection(
-        QStringLiteral("Accounts"), QStringLiteral("Configure your Git service accounts to track "
-                                                   "pull requests across multiple providers."));
+        tr("Accounts"), tr("Configure your Git service accounts to track pull requests across "
+                           "multiple providers."));
     m_list = new AccountsListView(std::move(services), section);
     section->content()->addWidget(m_list);
 }

@@ -16,10 +16,11 @@ AdvancedSettingsTab::AdvancedSettingsTab(SettingsServices services, QWidget *par
     FormPage *page = FormPage::filling(this);
 
     FormSection *preview = page->addSection(
-        QStringLiteral("Preview"),
-        QStringLiteral("Enable demo mode to preview the app with sample pull requests. No account "
-                       "configuration required. Perfect for screenshots and app store reviews."));
-    m_demoMode = new QCheckBox(QStringLiteral("Demo Mode"), preview);
+        //: Settings section title: trying the application with sample data
+        tr("Preview"),
+        tr("Enable demo mode to preview the app with sample pull requests. No account "
+           "configuration required. Perfect for screenshots and app store reviews."));
+    m_demoMode = new QCheckBox(tr("Demo Mode"), preview);
     preview->content()->addWidget(m_demoMode);
 
     connect(m_demoMode, &QCheckBox::clicked, this, [this](bool on) {

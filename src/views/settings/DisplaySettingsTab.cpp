@@ -23,72 +23,85 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     FormPage *page = FormPage::filling(this);
 
     FormSection *sorting = page->addSection(
-        QStringLiteral("Sorting"),
-        QStringLiteral("Pull requests are sorted by their last updated date. Choose whether to "
-                       "show the newest or oldest PRs first."));
-    m_sortNewestFirst = new QCheckBox(QStringLiteral("Sort Newest First"), sorting);
+        tr("Sorting"), tr("Pull requests are sorted by their last updated date. Choose whether to "
+                          "show the newest or oldest PRs first."));
+    m_sortNewestFirst = new QCheckBox(tr("Sort Newest First"), sorting);
     sorting->content()->addWidget(m_sortNewestFirst);
-    m_waitingLongestFirst = new QCheckBox(QStringLiteral("Longest waiting first"), sorting);
-    m_waitingLongestFirst->setToolTip(
-        QStringLiteral("Put the pull requests that have waited longest for your review first, "
-                       "in place of the newest or oldest first."));
+    m_waitingLongestFirst = new QCheckBox(tr("Longest waiting first"), sorting);
+    m_waitingLongestFirst->setToolTip(tr("Put the pull requests that have waited longest for your "
+                                         "review first, in place of the newest or oldest first."));
     sorting->content()->addWidget(m_waitingLongestFirst);
 
     FormSection *filtering = page->addSection(
-        QStringLiteral("Filtering"),
-        QStringLiteral("Hide draft PRs and exclude PRs with specific labels. Enter comma-separated "
-                       "label names (case-insensitive). Supported by GitHub, GitLab, and Gitea."));
-    m_hideDrafts = new QCheckBox(QStringLiteral("Hide Draft PRs"), filtering);
+        tr("Filtering"),
+        tr("Hide draft PRs and exclude PRs with specific labels. Enter comma-separated label names "
+           "(case-insensitive). Supported by GitHub, GitLab, and Gitea."));
+    m_hideDrafts = new QCheckBox(tr("Hide Draft PRs"), filtering);
     filtering->content()->addWidget(m_hideDrafts);
     auto *labelsGroup = new QVBoxLayout;
     labelsGroup->setSpacing(8);
-    auto *labelsTitle = new QLabel(QStringLiteral("Exclude Labels:"), filtering);
+    auto *labelsTitle = new QLabel(tr("Exclude Labels:"), filtering);
     setTextFont(labelsTitle, TextFont::subheadline);
     m_excludedLabels = new QLineEdit(filtering);
-    m_excludedLabels->setPlaceholderText(QStringLiteral("bug, wontfix, dependencies"));
+    //: Placeholder: example pull request label names, comma-separated; the user's own labels
+    //: are matched exactly, so keep names a project in this language would use
+    m_excludedLabels->setPlaceholderText(tr("bug, wontfix, dependencies"));
     labelsTitle->setBuddy(m_excludedLabels);
     labelsGroup->addWidget(labelsTitle);
     labelsGroup->addWidget(m_excludedLabels);
     filtering->content()->addLayout(labelsGroup);
     auto *repositoriesGroup = new QVBoxLayout;
     repositoriesGroup->setSpacing(8);
-    auto *repositoriesTitle = new QLabel(QStringLiteral("Exclude Repositories:"), filtering);
+    auto *repositoriesTitle = new QLabel(tr("Exclude Repositories:"), filtering);
     setTextFont(repositoriesTitle, TextFont::subheadline);
     m_excludedRepositories = new QLineEdit(filtering);
     m_excludedRepositories->setPlaceholderText(QStringLiteral("acme/docs, sandbox/*, */website"));
     m_excludedRepositories->setToolTip(
-        QStringLiteral("Comma-separated owner/name, case-insensitive; * matches anything."));
+        //: "owner/name" stands for how a repository is written, such as acme/docs
+        tr("Comma-separated owner/name, case-insensitive; * matches anything."));
     repositoriesTitle->setBuddy(m_excludedRepositories);
     repositoriesGroup->addWidget(repositoriesTitle);
     repositoriesGroup->addWidget(m_excludedRepositories);
     filtering->content()->addLayout(repositoriesGroup);
-    m_hideBots = new QCheckBox(QStringLiteral("Hide Requests from Bots"), filtering);
+    m_hideBots = new QCheckBox(tr("Hide Requests from Bots"), filtering);
     filtering->content()->addWidget(m_hideBots);
     auto *teamRow = new QFormLayout;
     m_teamRequests = new QComboBox(filtering);
     // In the order of TeamRequests.
-    m_teamRequests->addItems(
-        {QStringLiteral("Show with mine"), QStringLiteral("Show apart"), QStringLiteral("Hide")});
-    teamRow->addRow(QStringLiteral("Team review requests:"), m_teamRequests);
+    m_teamRequests->addItems({
+        //: Team review requests are listed together with the user's own requests
+        tr("Show with mine"),
+        //: Team review requests are listed in a group of their own
+        tr("Show apart"),
+        //: Team review requests are not listed
+        tr("Hide"),
+    });
+    teamRow->addRow(tr("Team review requests:"), m_teamRequests);
     filtering->content()->addLayout(teamRow);
 
     FormSection *grouping = page->addSection(
-        QStringLiteral("Grouping"), QStringLiteral("Organize pull requests by repository name for "
-                                                   "easier navigation across multiple projects."));
-    m_groupByRepo = new QCheckBox(QStringLiteral("Group by Repository"), grouping);
+        tr("Grouping"), tr("Organize pull requests by repository name for easier navigation across "
+                           "multiple projects."));
+    m_groupByRepo = new QCheckBox(tr("Group by Repository"), grouping);
     grouping->content()->addWidget(m_groupByRepo);
 
     FormSection *trayIcon = page->addSection(
-        QStringLiteral("Tray Icon"),
-        QStringLiteral("Automatic follows the desktop's light or dark style and is light on "
-                       "GNOME's top bar. Choose Light for a dark panel or Dark for a light one "
-                       "if the icon is hard to see."));
+        tr("Tray Icon"),
+        //: "Automatic", "Light" and "Dark" name the choices of the Icon Color picker below
+        tr("Automatic follows the desktop's light or dark style and is light on GNOME's top bar. "
+           "Choose Light for a dark panel or Dark for a light one if the icon is hard to see."));
     auto *row = new QFormLayout;
     m_trayIconStyle = new QComboBox(trayIcon);
     // In the order of TrayIconStyle.
-    m_trayIconStyle->addItems(
-        {QStringLiteral("Automatic"), QStringLiteral("Light"), QStringLiteral("Dark")});
-    row->addRow(QStringLiteral("Icon Color"), m_trayIconStyle);
+    m_trayIconStyle->addItems({
+        //: Tray icon style that follows the desktop's light or dark style
+        tr("Automatic"),
+        //: Tray icon style: a light icon, for dark panels
+        tr("Light"),
+        //: Tray icon style: a dark icon, for light panels
+        tr("Dark"),
+    });
+    row->addRow(tr("Icon Color"), m_trayIconStyle);
     trayIcon->content()->addLayout(row);
 
     // clicked and textEdited come from the user only, never from showing stored values.

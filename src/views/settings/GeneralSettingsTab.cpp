@@ -20,26 +20,24 @@ GeneralSettingsTab::GeneralSettingsTab(SettingsServices services, QWidget *paren
     FormPage *page = FormPage::filling(this);
 
     FormSection *startup = page->addSection(
-        QStringLiteral("Startup"),
-        QStringLiteral("Automatically start Quorril when you log in to your computer."));
-    m_launchAtLogin = new QCheckBox(QStringLiteral("Launch at Login"), startup);
+        //: Settings section title: what happens when the user logs in
+        tr("Startup"), tr("Automatically start Quorril when you log in to your computer."));
+    m_launchAtLogin = new QCheckBox(tr("Launch at Login"), startup);
     startup->content()->addWidget(m_launchAtLogin);
 
     FormSection *updates =
-        page->addSection(QStringLiteral("Updates"),
-                         QStringLiteral("How often the app checks for new pull requests. "
-                                        "More frequent updates may impact battery life."));
+        //: Settings section title: how often pull requests are fetched (not software updates)
+        page->addSection(tr("Updates"), tr("How often the app checks for new pull requests. More "
+                                           "frequent updates may impact battery life."));
     auto *row = new QFormLayout;
     m_refreshInterval = new QComboBox(updates);
-    row->addRow(QStringLiteral("Refresh Interval"), m_refreshInterval);
+    row->addRow(tr("Refresh Interval"), m_refreshInterval);
     updates->content()->addLayout(row);
 
     FormSection *notifications = page->addSection(
-        QStringLiteral("Notifications"),
-        QStringLiteral("Show a desktop notification when a pull request newly asks for your "
-                       "review."));
-    m_notifyNewReviews =
-        new QCheckBox(QStringLiteral("Notify about new review requests"), notifications);
+        tr("Notifications"),
+        tr("Show a desktop notification when a pull request newly asks for your review."));
+    m_notifyNewReviews = new QCheckBox(tr("Notify about new review requests"), notifications);
     notifications->content()->addWidget(m_notifyNewReviews);
     connect(m_notifyNewReviews, &QCheckBox::clicked, this, [this](bool on) {
         if (!m_services.preferences->setNotifyNewReviews(on))

@@ -1,6 +1,9 @@
 #include "views/settings/RefreshIntervalChoices.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
+#include <limits>
 
 namespace quorril {
 
@@ -8,21 +11,26 @@ namespace {
 
 QString customLabel(double seconds) {
     const double minutes = std::round(seconds / 6.0) / 10.0;
+    if (minutes == std::floor(minutes) && minutes <= std::numeric_limits<int>::max())
+        //: Refresh interval picker: a stored interval that is none of the standard ones
+        return QCoreApplication::translate("RefreshIntervalChoices", "Custom (%n minutes)", nullptr,
+                                           int(minutes));
     const QString number = minutes == std::floor(minutes) ? QString::number(qint64(minutes))
                                                           : QString::number(minutes, 'f', 1);
-    return minutes == 1.0 ? QStringLiteral("Custom (1 minute)")
-                          : QStringLiteral("Custom (%1 minutes)").arg(number);
+    //: Refresh interval picker: a stored interval that is none of the standard ones; %1 is a
+    //: number of minutes with a fraction, such as 7.5
+    return QCoreApplication::translate("RefreshIntervalChoices", "Custom (%1 minutes)").arg(number);
 }
 
 } // namespace
 
 QList<RefreshIntervalChoice> refreshIntervalChoices(double storedSeconds) {
-    QList<RefreshIntervalChoice> choices{
-        {QStringLiteral("5 minutes"), 300},
-        {QStringLiteral("10 minutes"), 600},
-        {QStringLiteral("15 minutes"), 900},
-        {QStringLiteral("30 minutes"), 1800},
-    };
+    QList<RefreshIntervalChoice> choices;
+    for (const int minutes : {5, 10, 15, 30})
+        //: Refresh interval picker: one of the standard intervals
+        choices.append(
+            {QCoreApplication::translate("RefreshIntervalChoices", "%n minutes", nullptr, minutes),
+             minutes * 60.0});
     if (refreshIntervalIndex(choices, storedSeconds) >= 0)
         return choices;
     qsizetype at = 0;

@@ -16,7 +16,7 @@ namespace quorril {
 
 SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(windowTitleFor(QStringLiteral("Settings")));
+    setWindowTitle(windowTitleFor(tr("Settings")));
     addCloseKeys(this);
     setFixedWidth(550);
     setMinimumHeight(450);
@@ -28,15 +28,19 @@ SettingsView::SettingsView(SettingsServices services, QWidget *parent)
     auto *accounts = new AccountsSettingsTab(services, m_tabs);
     m_accountsList = accounts->list();
     // In the order of SettingsTab.
-    m_tabs->addTab(accounts, symbolIcon(u"person.2.fill"), QStringLiteral("Accounts"));
+    m_tabs->addTab(accounts, symbolIcon(u"person.2.fill"), tr("Accounts"));
     m_tabs->addTab(new GeneralSettingsTab(services, m_tabs), symbolIcon(u"gearshape.fill"),
-                   QStringLiteral("General"));
+                   //: Settings tab
+                   tr("General"));
     m_tabs->addTab(new DisplaySettingsTab(services, m_tabs), symbolIcon(u"rectangle.3.group.fill"),
-                   QStringLiteral("Display"));
+                   //: Settings tab: sorting, filtering, grouping and the tray icon's look
+                   tr("Display"));
     m_tabs->addTab(new AdvancedSettingsTab(services, m_tabs), symbolIcon(u"slider.horizontal.3"),
-                   QStringLiteral("Advanced"));
+                   //: Settings tab
+                   tr("Advanced"));
     m_tabs->addTab(new AboutSettingsTab(services, m_tabs), symbolIcon(u"info.circle.fill"),
-                   QStringLiteral("About"));
+                   //: Settings tab: the application's name, version and support page
+                   tr("About"));
     m_tabs->setCurrentIndex(0);
 
     auto *layout = new QVBoxLayout(this);
