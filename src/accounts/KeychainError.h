@@ -6,7 +6,7 @@ namespace quorril {
 
 /// The account error of a token the keyring keeps locked (its unlock prompt was dismissed).
 inline constexpr const char *kKeyringLockedError =
-    "The keyring is locked. Unlock it to load pull requests.";
+    QT_TRANSLATE_NOOP("KeychainError", "The keyring is locked. Unlock it to load pull requests.");
 /// Begins the account error of a keyring that cannot be read for another reason; the keyring's
 /// own text follows.
 inline constexpr const char *kKeyringErrorPrefix = "Keyring error: ";
