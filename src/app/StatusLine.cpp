@@ -27,7 +27,7 @@ QString waybarClass(const StatusSnapshot &s) {
         return QStringLiteral("refreshing");
     if (!s.error.isEmpty())
         return QStringLiteral("error");
-    if (s.summary == QString::fromUtf16(kNoAccountsLabel))
+    if (s.summary == QLatin1String(kNoAccountsLabel))
         return QStringLiteral("none");
     return QStringLiteral("ok");
 }

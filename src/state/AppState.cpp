@@ -493,7 +493,7 @@ std::optional<QString> AppState::accountErrorSummary() const {
         return std::nullopt;
     if (texts.size() == 1)
         return texts.first();
-    return QStringLiteral("%1 accounts have errors").arg(texts.size());
+    return tr("%n accounts have errors", nullptr, int(texts.size()));
 }
 
 } // namespace quorril

@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/Log.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
@@ -61,7 +63,8 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
             continue;
         }
         if (token.outcome != TokenLookup::Outcome::found) {
-            gathered.errors[account.id] = QStringLiteral("No token found");
+            gathered.errors[account.id] =
+                QCoreApplication::translate("FetchCollector", "No token found");
             errorLog().error("No token found for account: %s", accountLabel(account));
             continue;
         }
@@ -97,7 +100,8 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
             gathered.errors[outcome->id] = errorDescription(error);
             errorLog().error("Error fetching PRs from %s: %s", label, errorDescription(error));
         } catch (...) {
-            gathered.errors[outcome->id] = QStringLiteral("Unknown error");
+            gathered.errors[outcome->id] =
+                QCoreApplication::translate("FetchCollector", "Unknown error");
             errorLog().error("Error fetching PRs from %s: %s", label,
                              QStringLiteral("Unknown error"));
         }

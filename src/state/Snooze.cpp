@@ -2,6 +2,7 @@
 
 #include "models/IsoTimestamp.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -150,9 +151,10 @@ std::optional<std::chrono::seconds> parseSnoozeDuration(const QString &text) {
 }
 
 QString snoozeDurationForms() {
-    return QStringLiteral("a whole number and a unit: m (minutes), h (hours), d (days) or "
-                          "w (weeks), such as 30m, 2h, 1d or 1w; more than zero and at most a "
-                          "year (365d)");
+    //: Ends a command-line error about a snooze length; the units m, h, d and w stay as they are
+    return QCoreApplication::translate(
+        "Snooze", "a whole number and a unit: m (minutes), h (hours), d (days) or w (weeks), "
+                  "such as 30m, 2h, 1d or 1w; more than zero and at most a year (365d)");
 }
 
 } // namespace quorril

@@ -3,20 +3,47 @@
 #include "models/IsoTimestamp.h"
 #include "views/menubar/PullRequestEntry.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
 
-QString reviewPhrase(ReviewState state) {
+QString reRequestedUndated(ReviewState state) {
     switch (state) {
     case ReviewState::changesRequested:
-        return QStringLiteral("you requested changes");
+        return QCoreApplication::translate("EntryDetails", "Re-requested: you requested changes");
     case ReviewState::approved:
-        return QStringLiteral("you approved");
+        return QCoreApplication::translate("EntryDetails", "Re-requested: you approved");
     case ReviewState::commented:
-        return QStringLiteral("you commented");
+        return QCoreApplication::translate("EntryDetails", "Re-requested: you commented");
     case ReviewState::dismissed:
-        return QStringLiteral("your review was dismissed");
+        return QCoreApplication::translate("EntryDetails",
+                                           "Re-requested: your review was dismissed");
+    }
+    return {};
+}
+
+QString reRequestedDated(ReviewState state, const QString &date) {
+    switch (state) {
+    case ReviewState::changesRequested:
+        //: %1 is the date of my review, e.g. "3 Mar"
+        return QCoreApplication::translate("EntryDetails",
+                                           "Re-requested: you requested changes on %1")
+            .arg(date);
+    case ReviewState::approved:
+        //: %1 is the date of my review, e.g. "3 Mar"
+        return QCoreApplication::translate("EntryDetails", "Re-requested: you approved on %1")
+            .arg(date);
+    case ReviewState::commented:
+        //: %1 is the date of my review, e.g. "3 Mar"
+        return QCoreApplication::translate("EntryDetails", "Re-requested: you commented on %1")
+            .arg(date);
+    case ReviewState::dismissed:
+        //: %1 is the date of my review, e.g. "3 Mar"
+        return QCoreApplication::translate("EntryDetails",
+                                           "Re-requested: your review was dismissed on %1")
+            .arg(date);
     }
     return {};
 }
@@ -24,17 +51,16 @@ QString reviewPhrase(ReviewState state) {
 EntryDetailLine checksLine(ChecksState checks) {
     switch (checks) {
     case ChecksState::success:
-        return {QStringLiteral("Checks: passing"), QStringLiteral("checkmark.circle.fill")};
+        return {QCoreApplication::translate("EntryDetails", "Checks: passing"),
+                QStringLiteral("checkmark.circle.fill")};
     case ChecksState::failure:
-        return {QStringLiteral("Checks: failing"), QStringLiteral("xmark.circle.fill")};
+        return {QCoreApplication::translate("EntryDetails", "Checks: failing"),
+                QStringLiteral("xmark.circle.fill")};
     case ChecksState::pending:
-        return {QStringLiteral("Checks: running"), QStringLiteral("ellipsis.circle")};
+        return {QCoreApplication::translate("EntryDetails", "Checks: running"),
+                QStringLiteral("ellipsis.circle")};
     }
     return {};
-}
-
-QString plural(qint64 n, const char *one, const char *many) {
-    return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many);
 }
 
 } // namespace
@@ -44,39 +70,43 @@ std::optional<QString> requestedFromText(const PullRequest &pr) {
     const std::optional<bool> direct = pr.requestedDirectly();
     if (direct == true) {
         if (teams.isEmpty())
-            return QStringLiteral("Requested from you");
-        return QStringLiteral("Requested from you and team ") + teams;
+            return QCoreApplication::translate("EntryDetails", "Requested from you");
+        //: %1 lists team names, e.g. "Core, Web"
+        return QCoreApplication::translate("EntryDetails", "Requested from you and team %1")
+            .arg(teams);
     }
     if (!teams.isEmpty())
-        return QStringLiteral("Requested from team ") + teams;
+        //: %1 lists team names, e.g. "Core, Web"
+        return QCoreApplication::translate("EntryDetails", "Requested from team %1").arg(teams);
     // Not me, so one of my teams whose name the token may not read.
     if (direct == false)
-        return QStringLiteral("Requested from a team");
+        return QCoreApplication::translate("EntryDetails", "Requested from a team");
     return std::nullopt;
 }
 
 QString reRequestedText(const LastReview &review, const QDateTime &now, const QLocale &locale,
                         const QTimeZone &zone) {
-    QString text = QStringLiteral("Re-requested: ") + reviewPhrase(review.state);
-    if (const auto at = isoTimestampParser().date(review.at)) {
-        const QDate date = at->toTimeZone(zone).date();
-        const bool thisYear = date.year() == now.toTimeZone(zone).date().year();
-        text +=
-            QStringLiteral(" on ") + locale.toString(date, thisYear ? QStringLiteral("d MMM")
-                                                                    : QStringLiteral("d MMM yyyy"));
-    }
-    return text;
+    const auto at = isoTimestampParser().date(review.at);
+    if (!at)
+        return reRequestedUndated(review.state);
+    const QDate date = at->toTimeZone(zone).date();
+    const bool thisYear = date.year() == now.toTimeZone(zone).date().year();
+    return reRequestedDated(
+        review.state,
+        locale.toString(date, thisYear ? QStringLiteral("d MMM") : QStringLiteral("d MMM yyyy")));
 }
 
 QString waitingText(const QDateTime &since, const QDateTime &now) {
-    const qint64 minutes = since.secsTo(now) / 60;
+    const int minutes = int(since.secsTo(now) / 60);
+    const int hours = minutes / 60;
+    const int days = hours / 24;
     if (minutes < 1)
-        return QStringLiteral("Waiting less than a minute");
-    if (minutes < 60)
-        return QStringLiteral("Waiting ") + plural(minutes, "minute", "minutes");
-    if (minutes < 24 * 60)
-        return QStringLiteral("Waiting ") + plural(minutes / 60, "hour", "hours");
-    return QStringLiteral("Waiting ") + plural(minutes / (24 * 60), "day", "days");
+        return QCoreApplication::translate("EntryDetails", "Waiting less than a minute");
+    if (hours < 1)
+        return QCoreApplication::translate("EntryDetails", "Waiting %n minutes", nullptr, minutes);
+    if (days < 1)
+        return QCoreApplication::translate("EntryDetails", "Waiting %n hours", nullptr, hours);
+    return QCoreApplication::translate("EntryDetails", "Waiting %n days", nullptr, days);
 }
 
 QList<EntryDetailLine> entryReviewDetails(const PullRequest &pr, const QDateTime &now,
@@ -111,11 +141,17 @@ QList<EntryDetailLine> entryDetails(const PullRequest &pr, const QDateTime &notU
 
 std::optional<EntryMarker> entryMarker(const PullRequest &pr) {
     if (pr.checks() == ChecksState::failure)
-        return EntryMarker{QStringLiteral("xmark.circle.fill"), QStringLiteral("Failing")};
+        //: Word before an entry's title where the tray draws no symbol: its checks fail
+        return EntryMarker{QStringLiteral("xmark.circle.fill"),
+                           QCoreApplication::translate("EntryDetails", "Failing")};
     if (pr.yourLastReview())
-        return EntryMarker{QStringLiteral("arrow.uturn.backward"), QStringLiteral("Re-requested")};
+        //: Word before an entry's title where the tray draws no symbol: my review is asked again
+        return EntryMarker{QStringLiteral("arrow.uturn.backward"),
+                           QCoreApplication::translate("EntryDetails", "Re-requested")};
     if (pr.isDraft())
-        return EntryMarker{QStringLiteral("pencil.and.outline"), QStringLiteral("Draft")};
+        //: Word before an entry's title where the tray draws no symbol: a draft pull request
+        return EntryMarker{QStringLiteral("pencil.and.outline"),
+                           QCoreApplication::translate("EntryDetails", "Draft")};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "views/QueueTexts.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
@@ -11,26 +13,46 @@ QString shortTime(const QDateTime &time, const QLocale &locale) {
 QString accountNoticeText(const AccountNotice &notice, bool nameAccount, const QLocale &locale) {
     switch (notice.kind) {
     case AccountNotice::Kind::rateLimited:
-        return QStringLiteral("Rate limit reached for %1; next refresh at %2")
+        //: %1 is the account's name, %2 a time of day
+        return QCoreApplication::translate("QueueTexts",
+                                           "Rate limit reached for %1; next refresh at %2")
             .arg(notice.accountName, shortTime(notice.nextRefresh, locale));
     case AccountNotice::Kind::truncated:
         break;
     }
-    QString text = QStringLiteral("Showing the first %1").arg(locale.toString(notice.shown));
-    if (notice.total)
-        text += QStringLiteral(" of %1").arg(locale.toString(*notice.total));
-    text += QStringLiteral(" review requests");
+    const QString shown = locale.toString(notice.shown);
+    if (notice.total) {
+        const QString total = locale.toString(*notice.total);
+        if (nameAccount)
+            //: %1 and %2 are counts, %3 is the account's name
+            return QCoreApplication::translate("QueueTexts",
+                                               "Showing the first %1 of %2 review requests for %3")
+                .arg(shown, total, notice.accountName);
+        //: %1 and %2 are counts
+        return QCoreApplication::translate("QueueTexts",
+                                           "Showing the first %1 of %2 review requests")
+            .arg(shown, total);
+    }
     if (nameAccount)
-        text += QStringLiteral(" for ") + notice.accountName;
-    return text;
+        //: %1 is a count, %2 is the account's name
+        return QCoreApplication::translate("QueueTexts",
+                                           "Showing the first %1 review requests for %2")
+            .arg(shown, notice.accountName);
+    //: %1 is a count
+    return QCoreApplication::translate("QueueTexts", "Showing the first %1 review requests")
+        .arg(shown);
 }
 
 QString rateBudgetText(const RateBudget &budget, const QLocale &locale) {
-    QString text = QStringLiteral("API requests left: %1 of %2")
-                       .arg(locale.toString(budget.remaining), locale.toString(budget.limit));
+    const QString remaining = locale.toString(budget.remaining);
+    const QString limit = locale.toString(budget.limit);
     if (budget.resetAt.isValid())
-        text += QStringLiteral(" (resets %1)").arg(shortTime(budget.resetAt, locale));
-    return text;
+        //: %1 of %2 requests to the server's API are left; %3 is the time the budget resets
+        return QCoreApplication::translate("QueueTexts", "API requests left: %1 of %2 (resets %3)")
+            .arg(remaining, limit, shortTime(budget.resetAt, locale));
+    //: %1 of %2 requests to the server's API are left
+    return QCoreApplication::translate("QueueTexts", "API requests left: %1 of %2")
+        .arg(remaining, limit);
 }
 
 } // namespace quorril

@@ -2,16 +2,22 @@
 
 #include "views/menubar/PullRequestEntry.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 QList<SnoozeChoice> snoozeChoices() {
-    return {{QStringLiteral("Until It Changes"), std::nullopt},
-            {QStringLiteral("For a Day"), kSnoozeDay},
-            {QStringLiteral("For a Week"), kSnoozeWeek}};
+    //: Snooze menu entry: hide the pull request until it is updated
+    return {{QCoreApplication::translate("SnoozeTexts", "Until It Changes"), std::nullopt},
+            //: Snooze menu entry: hide the pull request for one day
+            {QCoreApplication::translate("SnoozeTexts", "For a Day"), kSnoozeDay},
+            //: Snooze menu entry: hide the pull request for one week
+            {QCoreApplication::translate("SnoozeTexts", "For a Week"), kSnoozeWeek}};
 }
 
 QString snoozedSectionTitle(qsizetype count) {
-    return QStringLiteral("Snoozed (%1)").arg(count);
+    //: Menu section of snoozed pull requests; %1 is how many
+    return QCoreApplication::translate("SnoozeTexts", "Snoozed (%1)").arg(count);
 }
 
 QString snoozedEntryTitle(const SnoozedEntry &entry) {
@@ -26,8 +32,11 @@ QString snoozedEntryTitle(const SnoozedEntry &entry) {
 
 QString snoozedUntilText(const SnoozedEntry &entry, const QLocale &locale, const QTimeZone &zone) {
     if (entry.untilChange())
-        return QStringLiteral("Until it changes");
-    return QStringLiteral("Until ") + entryDateText(entry.until, locale, zone);
+        //: When a snoozed pull request comes back: once it is updated
+        return QCoreApplication::translate("SnoozeTexts", "Until it changes");
+    //: When a snoozed pull request comes back; %1 is a date and time
+    return QCoreApplication::translate("SnoozeTexts", "Until %1")
+        .arg(entryDateText(entry.until, locale, zone));
 }
 
 } // namespace quorril

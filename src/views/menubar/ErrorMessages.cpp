@@ -2,6 +2,8 @@
 
 #include "accounts/KeychainError.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace quorril {
@@ -16,12 +18,13 @@ bool containsAny(const QString &text, std::initializer_list<const char *> needle
     return false;
 }
 
-QString byProvider(const QString &text, const char *gitlab, const char *gitea, const char *other) {
+QString byProvider(const QString &text, const QString &gitlab, const QString &gitea,
+                   const QString &other) {
     if (text.contains(QLatin1String("gitlab")))
-        return QString::fromUtf8(gitlab);
+        return gitlab;
     if (text.contains(QLatin1String("gitea")))
-        return QString::fromUtf8(gitea);
-    return QString::fromUtf8(other);
+        return gitea;
+    return other;
 }
 
 /// The keyring could not be read: the stored token is fine, and a new one would not help.
@@ -35,37 +38,56 @@ bool isKeyringError(QStringView text) {
 QString friendlyErrorMessage(QStringView errorText) {
     // Ahead of the table: the keyring's own text may mention timeouts or connections.
     if (errorText == QLatin1String(kKeyringLockedError))
-        return QString::fromLatin1(kKeyringLockedError);
+        return QCoreApplication::translate("KeychainError", kKeyringLockedError);
     if (isKeyringError(errorText))
-        return QStringLiteral("The keyring cannot be read. Check that it is running, then retry.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "The keyring cannot be read. Check that it is running, then retry.");
     const QString text = errorText.toString().toLower();
     if (containsAny(text, {"unauthorized", "401"}))
-        return byProvider(text, "Your GitLab token is invalid or expired. Please update it.",
-                          "Your Gitea token is invalid or expired. Please update it.",
-                          "Your token is invalid or expired. Please update it.");
+        return byProvider(
+            text,
+            QCoreApplication::translate(
+                "ErrorMessages", "Your GitLab token is invalid or expired. Please update it."),
+            QCoreApplication::translate(
+                "ErrorMessages", "Your Gitea token is invalid or expired. Please update it."),
+            QCoreApplication::translate("ErrorMessages",
+                                        "Your token is invalid or expired. Please update it."));
     if (containsAny(text, {"forbidden", "403"}))
-        return QStringLiteral("Access denied. Please check your token permissions.");
+        return QCoreApplication::translate("ErrorMessages",
+                                           "Access denied. Please check your token permissions.");
     if (containsAny(text, {"rate limit", "429"}))
-        return byProvider(text, "GitLab API rate limit exceeded. Try again later.",
-                          "Gitea API rate limit exceeded. Try again later.",
-                          "API rate limit exceeded. Try again later.");
+        return byProvider(text,
+                          QCoreApplication::translate(
+                              "ErrorMessages", "GitLab API rate limit exceeded. Try again later."),
+                          QCoreApplication::translate(
+                              "ErrorMessages", "Gitea API rate limit exceeded. Try again later."),
+                          QCoreApplication::translate("ErrorMessages",
+                                                      "API rate limit exceeded. Try again later."));
     if (containsAny(text, {"ssl", "tls", "certificate"}))
-        return QStringLiteral("SSL error. Check your network security settings or try again.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "SSL error. Check your network security settings or try again.");
     if (containsAny(text, {"no internet", "not connected to internet"}))
-        return QStringLiteral("No internet connection. Check your network settings.");
+        return QCoreApplication::translate("ErrorMessages",
+                                           "No internet connection. Check your network settings.");
     if (containsAny(text, {"dns", "cannot reach server"}))
-        return QStringLiteral("Cannot reach server. Check your DNS or network settings.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "Cannot reach server. Check your DNS or network settings.");
     if (containsAny(text, {"timed out", "timeout"}))
-        return QStringLiteral("Request timed out. Your connection may be slow or unstable.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "Request timed out. Your connection may be slow or unstable.");
     if (containsAny(text, {"connection failed"}))
-        return QStringLiteral("Connection failed. The server may be unreachable.");
+        return QCoreApplication::translate("ErrorMessages",
+                                           "Connection failed. The server may be unreachable.");
     if (containsAny(text, {"offline"}))
-        return QStringLiteral("You appear to be offline. Check your internet connection.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "You appear to be offline. Check your internet connection.");
     if (containsAny(text, {"network", "internet", "connection"}))
-        return QStringLiteral("Network error. Check your connection and try again.");
+        return QCoreApplication::translate("ErrorMessages",
+                                           "Network error. Check your connection and try again.");
     if (containsAny(text, {"500", "502", "503", "504"}))
-        return QStringLiteral("Server error. The service may be temporarily unavailable.");
-    return QStringLiteral("Something went wrong. Please try again.");
+        return QCoreApplication::translate(
+            "ErrorMessages", "Server error. The service may be temporarily unavailable.");
+    return QCoreApplication::translate("ErrorMessages", "Something went wrong. Please try again.");
 }
 
 bool isTokenError(QStringView errorText) {

@@ -5,6 +5,7 @@
 #include "views/menubar/PullRequestMenu.h"
 #include "views/menubar/SnoozeMenu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <algorithm>
@@ -39,7 +40,11 @@ QMenu *addTeamRequestsMenu(QMenu &menu, const QList<MenuRow> &rows, qsizetype he
         std::count_if(rows.cbegin() + headerIndex + 1, rows.cend(), [](const MenuRow &row) {
             return row.kind == MenuRow::Kind::pullRequest && row.teamRequests;
         });
-    auto *submenu = new QMenu(menuLabel(QStringLiteral("Team Requests (%1)").arg(count)), &menu);
+    auto *submenu =
+        new QMenu(menuLabel(
+                      //: Tray submenu of requests made to my teams only; %1 is how many
+                      QCoreApplication::translate("MenuContent", "Team Requests (%1)").arg(count)),
+                  &menu);
     submenu->setIcon(symbolIcon(u"person.2.fill"));
     submenu->setToolTipsVisible(true);
     menu.addMenu(submenu);
@@ -107,17 +112,24 @@ void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,
     addSnoozedMenu(menu, inputs.refreshState.snoozed, actions);
     menu.addSeparator();
 
-    QAction *refresh = addButton(menu, menuLabel(u"Refresh Now"), actions.refresh);
+    QAction *refresh = addButton(
+        //: Tray menu command that fetches the pull requests again
+        menu, menuLabel(QCoreApplication::translate("MenuContent", "Refresh Now")),
+        actions.refresh);
     refresh->setIcon(symbolIcon(u"arrow.clockwise"));
     refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    refresh->setToolTip(QStringLiteral("Refresh pull requests"));
+    refresh->setToolTip(QCoreApplication::translate("MenuContent", "Refresh pull requests"));
 
-    QAction *settings = addButton(menu, menuLabel(u"Settings..."), actions.openSettings);
+    QAction *settings =
+        addButton(menu, menuLabel(QCoreApplication::translate("MenuContent", "Settings...")),
+                  actions.openSettings);
     settings->setIcon(symbolIcon(u"gear"));
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
     menu.addSeparator();
-    QAction *quit = addButton(menu, menuLabel(u"Quit"), actions.quit);
+    QAction *quit = addButton(
+        //: Tray menu command that ends the application
+        menu, menuLabel(QCoreApplication::translate("MenuContent", "Quit")), actions.quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

@@ -7,6 +7,8 @@
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/StatusBlock.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
@@ -67,29 +69,37 @@ QList<MenuRow> statusBlockRows(const MenuContentInputs &in) {
     QList<MenuRow> rows;
     switch (statusBlock(in)) {
     case StatusBlock::loading:
-        rows << text(QStringLiteral("Loading pull requests..."), {}, MenuRow::Emphasis::secondary);
+        rows << text(QCoreApplication::translate("MenuRows", "Loading pull requests..."), {},
+                     MenuRow::Emphasis::secondary);
         break;
     case StatusBlock::error: {
         const QString error = *shownError(in);
-        rows << text(QStringLiteral("Unable to load pull requests"),
+        rows << text(QCoreApplication::translate("MenuRows", "Unable to load pull requests"),
                      QStringLiteral("exclamationmark.triangle.fill"),
                      MenuRow::Emphasis::warningTitle);
         addTextLines(rows, friendlyErrorMessage(error));
         // The summary of several accounts cannot say which ones failed; this line does.
         if (!in.refreshState.lastError && !in.refreshState.failedAccounts.isEmpty())
-            addTextLines(rows, QStringLiteral("Not updated: ") +
-                                   in.refreshState.failedAccounts.join(QStringLiteral(", ")));
+            //: %1 lists the names of the accounts whose refresh failed
+            addTextLines(rows, QCoreApplication::translate("MenuRows", "Not updated: %1")
+                                   .arg(in.refreshState.failedAccounts.join(QStringLiteral(", "))));
         addAccountNotices(rows, in);
         if (isTokenError(error))
-            rows << button(QStringLiteral("Update Token"), MenuCommand::configureToken);
-        rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
+            //: Tray menu command that opens the account's token setting
+            rows << button(QCoreApplication::translate("MenuRows", "Update Token"),
+                           MenuCommand::configureToken);
+        //: Tray menu command that fetches the pull requests again after an error
+        rows << button(QCoreApplication::translate("MenuRows", "Retry"), MenuCommand::refresh);
         break;
     }
     case StatusBlock::offline:
-        rows << text(QStringLiteral("No Connection"), QStringLiteral("wifi.slash"),
-                     MenuRow::Emphasis::title);
-        addTextLines(rows, QStringLiteral("Check your internet connection and try again"));
-        rows << button(QStringLiteral("Retry"), MenuCommand::refresh);
+        //: Tray menu heading when the computer is offline
+        rows << text(QCoreApplication::translate("MenuRows", "No Connection"),
+                     QStringLiteral("wifi.slash"), MenuRow::Emphasis::title);
+        addTextLines(rows, QCoreApplication::translate(
+                               "MenuRows", "Check your internet connection and try again"));
+        //: Tray menu command that fetches the pull requests again after an error
+        rows << button(QCoreApplication::translate("MenuRows", "Retry"), MenuCommand::refresh);
         break;
     case StatusBlock::count:
         rows << text(awaitingReviewText(in.refreshState.prs.size()), {}, MenuRow::Emphasis::title);
@@ -133,15 +143,21 @@ QList<MenuRow> listAreaRows(const MenuContentInputs &in) {
     case ListArea::nothing:
         break;
     case ListArea::emptyState:
-        rows << text(QStringLiteral("All caught up!"), QStringLiteral("checkmark.circle.fill"));
+        //: Tray menu line when no pull request awaits my review
+        rows << text(QCoreApplication::translate("MenuRows", "All caught up!"),
+                     QStringLiteral("checkmark.circle.fill"));
         break;
     case ListArea::noAccountsState:
-        rows << text(QStringLiteral("No Accounts"),
+        //: Tray menu heading when no account is set up
+        rows << text(QCoreApplication::translate("MenuRows", "No Accounts"),
                      QStringLiteral("person.crop.circle.badge.questionmark"),
                      MenuRow::Emphasis::title);
         addTextLines(rows,
-                     QStringLiteral("Add an account to see pull requests awaiting your review"));
-        rows << button(QStringLiteral("Add Account..."), MenuCommand::addAccount);
+                     QCoreApplication::translate(
+                         "MenuRows", "Add an account to see pull requests awaiting your review"));
+        //: Tray menu command that opens the window to add an account
+        rows << button(QCoreApplication::translate("MenuRows", "Add Account..."),
+                       MenuCommand::addAccount);
         break;
     }
     return rows;

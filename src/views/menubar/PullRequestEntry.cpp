@@ -2,6 +2,7 @@
 
 #include "models/IsoTimestamp.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -52,8 +53,9 @@ QString entryTitle(const PullRequest &pr, bool showRepoName) {
 }
 
 QString entryAccessibilityLabel(const PullRequest &pr) {
-    return pr.title() + QStringLiteral(" in ") + pr.repositoryName() + QStringLiteral(" by ") +
-           pr.user().login;
+    //: Spoken name of a pull request: %1 is its title, %2 its repository, %3 its author's login
+    return QCoreApplication::translate("PullRequestEntry", "%1 in %2 by %3")
+        .arg(pr.title(), pr.repositoryName(), pr.user().login);
 }
 
 QString entryDateText(const QDateTime &time, const QLocale &locale, const QTimeZone &zone) {
@@ -67,28 +69,40 @@ QString notUpdatedSinceText(const QDateTime &since, const QDateTime &now, const 
     const QDateTime local = since.toTimeZone(zone);
     const QDate today = now.toTimeZone(zone).date();
     const QString time = locale.toString(local.time(), QLocale::ShortFormat);
-    QString when;
-    if (local.date() == today)
-        when = time;
-    else if (local.date() == today.addDays(-1))
-        when = QStringLiteral("yesterday") + dateTimeJoiner(locale) + time;
-    else
-        when = entryDateText(since, locale, zone);
-    return QStringLiteral("Not updated since ") + when;
+    if (local.date() == today.addDays(-1)) {
+        // The joiner follows the locale, as in entryDateText.
+        if (locale.language() == QLocale::English)
+            //: %1 is a time of day
+            return QCoreApplication::translate("PullRequestEntry",
+                                               "Not updated since yesterday at %1")
+                .arg(time);
+        //: %1 is a time of day
+        return QCoreApplication::translate("PullRequestEntry", "Not updated since yesterday, %1")
+            .arg(time);
+    }
+    //: %1 is a time of day today, or a date and time
+    return QCoreApplication::translate("PullRequestEntry", "Not updated since %1")
+        .arg(local.date() == today ? time : entryDateText(since, locale, zone));
 }
 
 QStringList entryDetailLines(const PullRequest &pr, const QLocale &locale, const QTimeZone &zone) {
     QStringList lines;
-    lines << QStringLiteral("by ") + pr.user().login;
+    //: %1 is the author's login
+    lines << QCoreApplication::translate("PullRequestEntry", "by %1").arg(pr.user().login);
     lines << pr.repositoryName() + QStringLiteral(" #") + QString::number(pr.number());
     if (pr.isDraft())
-        lines << QStringLiteral("Draft");
+        //: The pull request is a draft
+        lines << QCoreApplication::translate("PullRequestEntry", "Draft");
     if (!pr.labels().isEmpty())
         lines << pr.labels().join(QStringLiteral(", "));
     if (const auto created = isoTimestampParser().date(pr.createdAt()))
-        lines << QStringLiteral("Created ") + entryDateText(*created, locale, zone);
+        //: %1 is a date and time
+        lines << QCoreApplication::translate("PullRequestEntry", "Created %1")
+                     .arg(entryDateText(*created, locale, zone));
     if (const auto updated = isoTimestampParser().date(pr.updatedAt()))
-        lines << QStringLiteral("Updated ") + entryDateText(*updated, locale, zone);
+        //: %1 is a date and time
+        lines << QCoreApplication::translate("PullRequestEntry", "Updated %1")
+                     .arg(entryDateText(*updated, locale, zone));
     return lines;
 }
 

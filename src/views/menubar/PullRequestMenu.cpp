@@ -7,6 +7,7 @@
 #include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/SnoozeMenu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quorril {
@@ -23,10 +24,14 @@ void fillEntry(QMenu &submenu, const MenuRow &row, const MenuContentActions &act
             action->setIcon(symbolIcon(line.symbol));
     }
     submenu.addSeparator();
-    QAction *open = submenu.addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
+    QAction *open = submenu.addAction(
+        symbolIcon(u"safari"),
+        menuLabel(QCoreApplication::translate("PullRequestMenu", "Open in Browser")));
     QObject::connect(open, &QAction::triggered, &submenu,
                      [pr, openUrl = actions.openUrl] { openPullRequest(pr, openUrl); });
-    QAction *copy = submenu.addAction(symbolIcon(u"doc.on.doc"), menuLabel(u"Copy URL"));
+    QAction *copy =
+        submenu.addAction(symbolIcon(u"doc.on.doc"),
+                          menuLabel(QCoreApplication::translate("PullRequestMenu", "Copy URL")));
     QObject::connect(copy, &QAction::triggered, &submenu,
                      [pr, clipboard = actions.clipboard] { copyPullRequestURL(pr, clipboard); });
     addSnoozeMenu(submenu, pr.htmlURL(), actions);

@@ -5,6 +5,7 @@
 #include "views/Symbols.h"
 #include "views/menubar/MenuLabel.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace quorril {
@@ -17,13 +18,17 @@ void fillSnoozedMenu(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
         item->addAction(menuLabel(snoozedUntilText(entry)))->setEnabled(false);
         item->addSeparator();
         const QString url = entry.url;
-        QAction *wake = item->addAction(menuLabel(u"Wake Up"));
+        QAction *wake = item->addAction(
+            //: Command that ends a pull request's snooze at once
+            menuLabel(QCoreApplication::translate("SnoozeMenu", "Wake Up")));
         QObject::connect(wake, &QAction::triggered, item, [url, wakeUp = actions.wake] {
             if (wakeUp)
                 wakeUp(url);
         });
         if (const std::optional<QUrl> address = openableWebAddress(url)) {
-            QAction *open = item->addAction(symbolIcon(u"safari"), menuLabel(u"Open in Browser"));
+            QAction *open = item->addAction(
+                symbolIcon(u"safari"),
+                menuLabel(QCoreApplication::translate("SnoozeMenu", "Open in Browser")));
             QObject::connect(open, &QAction::triggered, item,
                              [target = *address, openUrl = actions.openUrl] {
                                  if (openUrl)
@@ -37,7 +42,9 @@ void fillSnoozedMenu(QMenu &submenu, const QList<SnoozedEntry> &snoozed,
 void addSnoozeMenu(QMenu &entryMenu, const QString &url, const MenuContentActions &actions) {
     if (url.isEmpty() || !actions.snooze)
         return;
-    auto *snooze = new QMenu(menuLabel(u"Snooze"), &entryMenu);
+    auto *snooze = new QMenu(
+        //: Submenu that hides a pull request from the list for a while
+        menuLabel(QCoreApplication::translate("SnoozeMenu", "Snooze")), &entryMenu);
     for (const SnoozeChoice &choice : snoozeChoices()) {
         QAction *action = snooze->addAction(menuLabel(choice.label));
         QObject::connect(action, &QAction::triggered, snooze,

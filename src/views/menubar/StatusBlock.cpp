@@ -1,5 +1,7 @@
 #include "views/menubar/StatusBlock.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 StatusBlock chooseStatusBlock(const StatusBlockInputs &inputs) {
@@ -15,8 +17,9 @@ StatusBlock chooseStatusBlock(const StatusBlockInputs &inputs) {
 }
 
 QString awaitingReviewText(qint64 count) {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" PR") : QStringLiteral(" PRs")) +
-           QStringLiteral(" awaiting review");
+    //: Tray menu status line; PR is short for pull request
+    return QCoreApplication::translate("StatusBlock", "%n PRs awaiting review", nullptr,
+                                       int(count));
 }
 
 } // namespace quorril

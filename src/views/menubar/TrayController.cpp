@@ -37,7 +37,9 @@ TrayLabelInputs trayLabelInputs(const AppState &state) {
 QString trayAccessibleDescription(const TrayLabel &label) {
     if (label.accessibilityValue.isEmpty())
         return label.accessibilityLabel;
-    return label.accessibilityLabel + QStringLiteral(", ") + label.accessibilityValue;
+    //: Spoken tray description: %1 is the count or account state, %2 e.g. "Refreshing"
+    return QCoreApplication::translate("TrayController", "%1, %2")
+        .arg(label.accessibilityLabel, label.accessibilityValue);
 }
 
 TrayController::TrayController(AppState &state, std::function<bool()> isConnected,

@@ -1,5 +1,7 @@
 #include "views/menubar/TrayLabel.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 QString TrayLabel::toolTip() const {
@@ -26,12 +28,15 @@ TrayLabel trayLabel(const TrayLabelInputs &in) {
         label.countText = QString::number(in.prCount);
         label.badgeText = trayBadgeText(in.prCount);
     }
+    // Assistive technology hears "1 pull requests" in English; the English plural file keeps it.
     label.accessibilityLabel =
         in.hasEnabledAccounts
-            ? QString::number(in.prCount) + QStringLiteral(" pull requests awaiting review")
-            : QString::fromUtf16(kNoAccountsLabel);
+            ? QCoreApplication::translate("TrayLabel", "%n pull requests awaiting review", nullptr,
+                                          int(in.prCount))
+            : QCoreApplication::translate("TrayLabel", kNoAccountsLabel);
     if (in.isRefreshing)
-        label.accessibilityValue = QStringLiteral("Refreshing");
+        //: Tray tooltip's second line while the pull requests are being fetched
+        label.accessibilityValue = QCoreApplication::translate("TrayLabel", "Refreshing");
     return label;
 }
 

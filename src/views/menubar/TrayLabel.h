@@ -6,8 +6,9 @@
 
 namespace quorril {
 
-/// The accessibility label while no account is enabled.
-inline constexpr const char16_t *kNoAccountsLabel = u"No accounts configured";
+/// The accessibility label while no account is enabled, in English; the tray shows it translated.
+inline constexpr const char *kNoAccountsLabel =
+    QT_TRANSLATE_NOOP("TrayLabel", "No accounts configured");
 
 struct TrayLabelInputs {
     qint64 prCount = 0;

@@ -2,6 +2,8 @@
 
 #include "views/menubar/PullRequestEntry.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
@@ -29,9 +31,11 @@ QList<ReviewNotificationContent> reviewNotificationContents(const QList<PullRequ
     QList<ReviewNotificationContent> contents;
     if (newRequests.size() <= kSingleLimit) {
         for (const PullRequest &pr : newRequests) {
-            const QString body = pr.repositoryName() + QStringLiteral(" #") +
-                                 QString::number(pr.number()) + QStringLiteral(" \u00B7 by ") +
-                                 pr.user().login;
+            //: Notification body: %1 is the repository, %2 the pull request's number, %3 its
+            //: author's login
+            const QString body =
+                QCoreApplication::translate("ReviewNotificationContent", "%1 #%2 · by %3")
+                    .arg(pr.repositoryName(), QString::number(pr.number()), pr.user().login);
             contents.append({entryTitle(pr, false), bodyText(body), actions, pr, 1});
         }
         return contents;
@@ -41,9 +45,13 @@ QList<ReviewNotificationContent> reviewNotificationContents(const QList<PullRequ
     for (const PullRequest &pr : newRequests.mid(0, kListedTitles))
         lines << entryTitle(pr, false);
     if (newRequests.size() > kListedTitles)
-        lines << QStringLiteral("and %1 more").arg(newRequests.size() - kListedTitles);
-    contents.append({QStringLiteral("%1 new review requests").arg(newRequests.size()),
-                     bodyText(lines.join(u'\n')), actions, std::nullopt, newRequests.size()});
+        //: Last line of a notification listing the first titles of new review requests
+        lines << QCoreApplication::translate("ReviewNotificationContent", "and %n more", nullptr,
+                                             int(newRequests.size() - kListedTitles));
+    contents.append(
+        {QCoreApplication::translate("ReviewNotificationContent", "%n new review requests", nullptr,
+                                     int(newRequests.size())),
+         bodyText(lines.join(u'\n')), actions, std::nullopt, newRequests.size()});
     return contents;
 }
 

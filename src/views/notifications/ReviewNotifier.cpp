@@ -5,6 +5,7 @@
 #include "views/ApplicationIcon.h"
 #include "views/notifications/ReviewNotificationContent.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 
@@ -52,8 +53,11 @@ void ReviewNotifier::notify(const QList<PullRequest> &newRequests) {
              reviewNotificationContents(newRequests, capabilities)) {
             const bool summary = !content.pullRequest.has_value();
             DesktopNotification notification{content.summary, content.body, {}, 0, m_image};
-            if (content.hasDefaultAction)
-                notification.actions = {kDefaultAction, QStringLiteral("Open")};
+            if (content.hasDefaultAction) {
+                //: Notification button that opens the new pull request, or the list of them
+                const QString open = QCoreApplication::translate("ReviewNotifier", "Open");
+                notification.actions = {kDefaultAction, open};
+            }
             if (summary)
                 notification.replacesId = m_summaryId;
             m_bus->send(notification, [this, content, summary](uint id) {

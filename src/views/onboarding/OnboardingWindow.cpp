@@ -20,7 +20,7 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
     , m_services(services)
     , m_state(&state) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(windowTitleFor(QLatin1String(windowTitleText)));
+    setWindowTitle(windowTitleFor(tr(windowTitleText)));
     setFixedWidth(500);
 
     auto *page = new QVBoxLayout(this);
@@ -29,10 +29,9 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
 
     auto *header = new QVBoxLayout;
     header->setSpacing(8);
-    auto *welcome = new QLabel(QStringLiteral("Welcome to Quorril"), this);
+    auto *welcome = new QLabel(tr("Welcome to Quorril"), this);
     applyTextRole(welcome, TextRole::title);
-    auto *prompt =
-        new QLabel(QStringLiteral("Select your Git service provider to get started"), this);
+    auto *prompt = new QLabel(tr("Select your Git service provider to get started"), this);
     applyTextRole(prompt, TextRole::subheadline);
     setTextColor(prompt, secondaryTextColor(palette()));
     for (QLabel *label : {welcome, prompt}) {
@@ -60,7 +59,9 @@ OnboardingWindow::OnboardingWindow(const AppServices &services, AppState &state,
     }
     page->addLayout(cardStack);
 
-    auto *continueButton = new QPushButton(QStringLiteral("Continue"), this);
+    auto *continueButton = new QPushButton(
+        //: Button that opens the account form for the chosen provider
+        tr("Continue"), this);
     continueButton->setObjectName(QStringLiteral("continueButton"));
     continueButton->setDefault(true);
     continueButton->setMinimumHeight(36);

@@ -19,7 +19,7 @@ class AppState;
 class OnboardingWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char *windowTitleText = "Get Started";
+    static constexpr const char *windowTitleText = QT_TR_NOOP("Get Started");
 
     OnboardingWindow(const AppServices &services, AppState &state, QWidget *parent = nullptr);
     ~OnboardingWindow() override;

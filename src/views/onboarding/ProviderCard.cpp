@@ -42,7 +42,9 @@ ProviderCard::ProviderCard(GitProvider provider, QWidget *parent)
     applyTextRole(m_name, TextRole::headline);
     texts->addWidget(m_name);
     if (needsServerAddress(provider)) {
-        m_detail = new QLabel(QStringLiteral("Self-hosted"), this);
+        m_detail = new QLabel(
+            //: Under a provider's name: the user runs that server themselves
+            tr("Self-hosted"), this);
         m_detail->setObjectName(QStringLiteral("providerDetail"));
         applyTextRole(m_detail, TextRole::caption);
         texts->addWidget(m_detail);
