@@ -4,6 +4,7 @@
 #include "app/ListReport.h"
 #include "state/RateBudgetStore.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,9 @@ namespace {
 int listAccounts(QStringList args, const CommandLineContext &ctx) {
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
     if (!args.isEmpty())
-        return usageError(ctx, QStringLiteral("accounts: unexpected argument '%1'").arg(args[0]));
+        return usageError(ctx, QCoreApplication::translate("AccountsCommand",
+                                                           "accounts: unexpected argument '%1'")
+                                   .arg(args[0]));
     const QList<ProviderAccount> accounts = ctx.accounts->loadAccounts();
     if (json) {
         // The budgets the running application (or the last `list`) saw.
@@ -31,12 +34,19 @@ int listAccounts(QStringList args, const CommandLineContext &ctx) {
         *ctx.out << QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))
                  << '\n';
     } else if (accounts.isEmpty()) {
-        *ctx.out << "No accounts configured.\n";
+        *ctx.out << QCoreApplication::translate("AccountsCommand", "No accounts configured.")
+                 << '\n';
     } else {
+        //: An account's state in the plain account list
+        const QString enabled = QCoreApplication::translate("AccountsCommand", "enabled");
+        //: An account's state in the plain account list
+        const QString disabled = QCoreApplication::translate("AccountsCommand", "disabled");
+        // The columns after the state stay aligned whichever word a language has.
+        const qsizetype width = std::max(enabled.size(), disabled.size());
         for (const ProviderAccount &a : accounts) {
             *ctx.out << canonicalIdText(a.id) << "  " << displayName(a.provider) << "  "
-                     << (a.isEnabled ? "enabled " : "disabled") << "  " << a.name << "  "
-                     << a.baseURL << '\n';
+                     << (a.isEnabled ? enabled : disabled).leftJustified(width) << "  " << a.name
+                     << "  " << a.baseURL << '\n';
         }
     }
     ctx.out->flush();
@@ -62,13 +72,16 @@ std::variant<ProviderAccount, QString> findAccount(const QList<ProviderAccount> 
             named.append(a);
     }
     if (named.isEmpty())
-        return QStringLiteral("no account with the id or name '%1'").arg(idOrName);
+        return QCoreApplication::translate("AccountsCommand", "no account with the id or name '%1'")
+            .arg(idOrName);
     if (named.size() > 1) {
         QStringList ids;
         for (const ProviderAccount &a : named)
             ids << canonicalIdText(a.id);
-        return QStringLiteral("%1 accounts are named '%2'; give one of their ids instead: %3")
-            .arg(named.size())
+        return QCoreApplication::translate(
+                   "AccountsCommand",
+                   "%n accounts are named '%1'; give one of their ids instead: %2", nullptr,
+                   int(named.size()))
             .arg(idOrName, ids.join(QStringLiteral(", ")));
     }
     return named.first();
@@ -83,8 +96,9 @@ QCoro::Task<int> runAccountsCommand(QStringList args, CommandLineContext ctx) {
         co_return listAccounts(std::move(args), ctx);
     const QString action = args.takeFirst();
     if (args.size() != 1)
-        co_return usageError(
-            ctx, QStringLiteral("accounts %1 takes one account id or name").arg(action));
+        co_return usageError(ctx, QCoreApplication::translate(
+                                      "AccountsCommand", "accounts %1 takes one account id or name")
+                                      .arg(action));
 
     const auto found = findAccount(ctx.accounts->loadAccounts(), args.first());
     if (const auto *message = std::get_if<QString>(&found))
@@ -94,11 +108,17 @@ QCoro::Task<int> runAccountsCommand(QStringList args, CommandLineContext ctx) {
     if (action == QLatin1String("remove")) {
         auto deleting = ctx.accounts->deleteAccount(account);
         co_await std::move(deleting);
-        *ctx.out << "Removed " << accountLabel(account) << '\n';
+        *ctx.out << QCoreApplication::translate("AccountsCommand", "Removed %1")
+                        .arg(accountLabel(account))
+                 << '\n';
     } else {
         account.isEnabled = action == QLatin1String("enable");
         ctx.accounts->updateAccount(account);
-        *ctx.out << (account.isEnabled ? "Enabled " : "Disabled ") << accountLabel(account) << '\n';
+        *ctx.out << (account.isEnabled
+                         ? QCoreApplication::translate("AccountsCommand", "Enabled %1")
+                         : QCoreApplication::translate("AccountsCommand", "Disabled %1"))
+                        .arg(accountLabel(account))
+                 << '\n';
     }
     ctx.out->flush();
     co_return kExitSuccess;

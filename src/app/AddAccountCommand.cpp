@@ -4,6 +4,7 @@
 #include "accounts/TokenValidation.h"
 #include "models/WebAddress.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <termios.h>
@@ -31,8 +32,9 @@ std::variant<AddOptions, QString> parseOptions(const QStringList &args) {
             continue;
         }
         if (arg == QLatin1String("--token") || arg.startsWith(u"--token="))
-            return QStringLiteral("accounts add reads the token from standard input only: "
-                                  "pipe it in and pass --token-stdin");
+            return QCoreApplication::translate("AddAccountCommand",
+                                               "accounts add reads the token from standard input "
+                                               "only: pipe it in and pass --token-stdin");
         std::optional<QString> *target = nullptr;
         if (arg == QLatin1String("--provider"))
             target = &options.provider;
@@ -42,14 +44,21 @@ std::variant<AddOptions, QString> parseOptions(const QStringList &args) {
             target = &options.baseURL;
         if (!target) {
             if (arg.startsWith(u"--"))
-                return QStringLiteral("accounts add: unknown option '%1'")
+                return QCoreApplication::translate("AddAccountCommand",
+                                                   "accounts add: unknown option '%1'")
                     .arg(arg.section(u'=', 0, 0));
-            return QStringLiteral("accounts add: unexpected argument");
+            return QCoreApplication::translate("AddAccountCommand",
+                                               "accounts add: unexpected argument");
         }
         if (i + 1 >= args.size())
-            return QStringLiteral("accounts add: %1 needs a value").arg(arg);
+            //: %1 is an option such as --name
+            return QCoreApplication::translate("AddAccountCommand",
+                                               "accounts add: %1 needs a value")
+                .arg(arg);
         if (target->has_value())
-            return QStringLiteral("accounts add: %1 given twice").arg(arg);
+            //: %1 is an option such as --name
+            return QCoreApplication::translate("AddAccountCommand", "accounts add: %1 given twice")
+                .arg(arg);
         *target = args[++i];
     }
     return options;
@@ -70,7 +79,10 @@ QString providerChoices() {
     for (GitProvider provider : allGitProviders())
         names << providerOptionName(provider);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    //: The last of the provider names the command line takes: "github, gitlab, gitea or
+    //: github-enterprise"
+    return QCoreApplication::translate("AddAccountCommand", "%1 or %2")
+        .arg(names.join(QStringLiteral(", ")), last);
 }
 
 /// The --base-url to store, or why there is none.
@@ -87,8 +99,9 @@ BaseURLOption baseURLOption(GitProvider provider, const std::optional<QString> &
     case GitProvider::github:
         if (option)
             return {{},
-                    QStringLiteral("GitHub accounts always use %1; --base-url is for GitLab, "
-                                   "Gitea and GitHub Enterprise Server")
+                    QCoreApplication::translate("AddAccountCommand",
+                                                "GitHub accounts always use %1; --base-url is for "
+                                                "GitLab, Gitea and GitHub Enterprise Server")
                         .arg(defaultBaseURL(GitProvider::github))};
         break;
     case GitProvider::gitlab:
@@ -96,16 +109,19 @@ BaseURLOption baseURLOption(GitProvider provider, const std::optional<QString> &
     case GitProvider::gitea:
         if (blank)
             return {{},
-                    QStringLiteral("Gitea accounts need --base-url, the server's API address (for "
-                                   "example https://gitea.example.com/api/v1)")};
+                    QCoreApplication::translate("AddAccountCommand",
+                                                "Gitea accounts need --base-url, the server's API "
+                                                "address (for example "
+                                                "https://gitea.example.com/api/v1)")};
         break;
     case GitProvider::githubEnterprise: {
         const auto server = blank ? std::nullopt : enterpriseServerAddress(*option);
         if (!server)
             return {{},
-                    QStringLiteral("GitHub Enterprise Server accounts need --base-url, the "
-                                   "server's address (for example https://github.example.com; "
-                                   "HOST/api/v3 is taken too)")};
+                    QCoreApplication::translate(
+                        "AddAccountCommand",
+                        "GitHub Enterprise Server accounts need --base-url, the server's address "
+                        "(for example https://github.example.com; HOST/api/v3 is taken too)")};
         return {*server, {}};
     }
     }
@@ -168,32 +184,42 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     const AddOptions options = std::get<AddOptions>(parsed);
 
     if (!options.provider)
-        co_return usageError(ctx,
-                             QStringLiteral("accounts add needs --provider ") + providerChoices());
+        co_return usageError(ctx, QCoreApplication::translate("AddAccountCommand",
+                                                              "accounts add needs --provider %1")
+                                      .arg(providerChoices()));
     const std::optional<GitProvider> provider = providerFromOption(*options.provider);
     if (!provider)
         co_return usageError(
-            ctx,
-            QStringLiteral("unknown provider '%1' (%2)").arg(*options.provider, providerChoices()));
+            ctx, QCoreApplication::translate("AddAccountCommand", "unknown provider '%1' (%2)")
+                     .arg(*options.provider, providerChoices()));
     if (!options.name || options.name->trimmed().isEmpty())
-        co_return usageError(ctx, QStringLiteral("accounts add needs a non-blank --name"));
+        co_return usageError(ctx,
+                             QCoreApplication::translate("AddAccountCommand",
+                                                         "accounts add needs a non-blank --name"));
     const BaseURLOption base = baseURLOption(*provider, options.baseURL);
     if (!base.problem.isEmpty())
         co_return usageError(ctx, base.problem);
     if (!options.tokenFromStdin)
-        co_return usageError(ctx, QStringLiteral("accounts add needs --token-stdin and the token "
-                                                 "on standard input"));
+        co_return usageError(ctx, QCoreApplication::translate("AddAccountCommand",
+                                                              "accounts add needs --token-stdin "
+                                                              "and the token on standard input"));
     const QString baseURL = base.baseURL;
     // Before the token is asked for, so that it can still be kept back.
     if (sendsTokenUnencrypted(baseURL)) {
-        *ctx.err << "quorril: warning: The token will be sent unencrypted (plain http to "
-                 << QUrl(baseURL.trimmed()).host() << ")\n";
+        *ctx.err << "quorril: "
+                 << QCoreApplication::translate(
+                        "AddAccountCommand",
+                        "warning: The token will be sent unencrypted (plain http to %1)")
+                        .arg(QUrl(baseURL.trimmed()).host())
+                 << '\n';
         ctx.err->flush();
     }
 
     QString token;
     if (ctx.in && ctx.inIsTerminal) {
-        *ctx.err << "Token (input hidden, end with Enter): ";
+        //: The prompt for the token typed in the terminal; what is typed is not shown
+        *ctx.err << QCoreApplication::translate("AddAccountCommand",
+                                                "Token (input hidden, end with Enter): ");
         ctx.err->flush();
         const ScopedTerminalEchoOff noEcho(STDIN_FILENO);
         token = tokenFromInput(ctx.in->readLine());
@@ -203,7 +229,8 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
         token = tokenFromInput(ctx.in->readAll());
     }
     if (token.trimmed().isEmpty())
-        co_return usageError(ctx, QStringLiteral("no token on standard input"));
+        co_return usageError(
+            ctx, QCoreApplication::translate("AddAccountCommand", "no token on standard input"));
 
     auto validating = validateToken(*provider, baseURL, token, ctx.transport, ctx.clock);
     const TokenValidation verdict = co_await std::move(validating);
@@ -219,7 +246,10 @@ QCoro::Task<int> runAddAccountCommand(QStringList args, CommandLineContext ctx) 
     if (ctx.preferences)
         ctx.preferences->setHasCompletedOnboarding(true);
 
-    *ctx.out << "Added " << accountLabel(account) << ' ' << canonicalIdText(account.id) << '\n';
+    //: %1 is the account's name and provider, %2 its id
+    *ctx.out << QCoreApplication::translate("AddAccountCommand", "Added %1 %2")
+                    .arg(accountLabel(account), canonicalIdText(account.id))
+             << '\n';
     ctx.out->flush();
     co_return kExitSuccess;
 }

@@ -9,6 +9,8 @@
 #include "platform/Errors.h"
 #include "state/PreferenceValues.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 namespace {
@@ -44,7 +46,8 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
         return kExitSuccess;
     }
     if (args.size() > 2)
-        return usageError(ctx, QStringLiteral("config takes at most a key and a value"));
+        return usageError(ctx, QCoreApplication::translate(
+                                   "CommandLine", "config takes at most a key and a value"));
 
     const auto key = findPreferenceKey(args[0]);
     if (!key || !isShown(*key)) {
@@ -53,8 +56,9 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
             if (isShown(k))
                 known << QLatin1String(k.key);
         }
-        return usageError(ctx, QStringLiteral("unknown setting '%1' (known: %2)")
-                                   .arg(args[0], known.join(QStringLiteral(", "))));
+        return usageError(
+            ctx, QCoreApplication::translate("CommandLine", "unknown setting '%1' (known: %2)")
+                     .arg(args[0], known.join(QStringLiteral(", "))));
     }
     if (args.size() == 1) {
         *ctx.out << preferenceText(prefs.value(*key)) << '\n';
@@ -67,28 +71,34 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
     switch (key->type) {
     case PreferenceType::boolean:
         if (text != QLatin1String("true") && text != QLatin1String("false"))
-            return usageError(ctx, QStringLiteral("%1 takes true or false, not '%2'")
-                                       .arg(QLatin1String(key->key), text));
+            //: %1 is a setting's name; true and false are typed as they are
+            return usageError(
+                ctx, QCoreApplication::translate("CommandLine", "%1 takes true or false, not '%2'")
+                         .arg(QLatin1String(key->key), text));
         value = text == QLatin1String("true");
         break;
     case PreferenceType::number: {
         bool ok = false;
         const double seconds = text.toDouble(&ok);
         if (!ok || !isAllowedRefreshInterval(seconds))
-            return usageError(ctx, QStringLiteral("%1 takes a number of seconds from %2 to %3, "
-                                                  "not '%4'")
-                                       .arg(QLatin1String(key->key))
-                                       .arg(kMinRefreshInterval)
-                                       .arg(kMaxRefreshInterval)
-                                       .arg(text));
+            //: %1 is a setting's name
+            return usageError(
+                ctx, QCoreApplication::translate(
+                         "CommandLine", "%1 takes a number of seconds from %2 to %3, not '%4'")
+                         .arg(QLatin1String(key->key))
+                         .arg(kMinRefreshInterval)
+                         .arg(kMaxRefreshInterval)
+                         .arg(text));
         value = seconds;
         break;
     }
     case PreferenceType::text:
         if (!key->choices.isEmpty() && !key->choices.contains(text))
-            return usageError(ctx, QStringLiteral("%1 takes %2, not '%3'")
-                                       .arg(QLatin1String(key->key),
-                                            key->choices.join(QStringLiteral(", ")), text));
+            //: %1 is a setting's name, %2 the values it takes (typed as they are)
+            return usageError(
+                ctx,
+                QCoreApplication::translate("CommandLine", "%1 takes %2, not '%3'")
+                    .arg(QLatin1String(key->key), key->choices.join(QStringLiteral(", ")), text));
         value = text;
         break;
     case PreferenceType::bytes:
@@ -103,7 +113,9 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
 
 int usageError(const CommandLineContext &ctx, const QString &message) {
     *ctx.err << "quorril: " << message << "\n"
-             << "Try 'quorril --help' for more information.\n";
+             << QCoreApplication::translate("CommandLine",
+                                            "Try 'quorril --help' for more information.")
+             << '\n';
     ctx.err->flush();
     return kExitUsage;
 }
@@ -115,7 +127,10 @@ int failure(const CommandLineContext &ctx, const QString &message) {
 }
 
 QString usageText() {
-    return QStringLiteral(
+    //: The command line's help. Command names, option names, setting names and the values
+    //: typed after them (github, auto, show…) stay as they are; keep lines within 80 columns.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: quorril [COMMAND] [OPTIONS]\n"
         "\n"
         "Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitHub\n"
@@ -196,7 +211,8 @@ QCoro::Task<int> runCommandLine(QStringList arguments, CommandLineContext contex
         context.err->flush();
         co_return kExitFailure;
     }
-    co_return usageError(context, QStringLiteral("unknown command '%1'").arg(command));
+    co_return usageError(
+        context, QCoreApplication::translate("CommandLine", "unknown command '%1'").arg(command));
 }
 
 } // namespace quorril

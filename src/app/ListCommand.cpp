@@ -5,14 +5,17 @@
 #include "state/AppState.h"
 #include "state/RateBudgetStore.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     if (!args.isEmpty())
-        co_return usageError(ctx,
-                             QStringLiteral("list: unexpected argument '%1'").arg(args.first()));
+        co_return usageError(
+            ctx, QCoreApplication::translate("ListCommand", "list: unexpected argument '%1'")
+                     .arg(args.first()));
 
     const std::shared_ptr<AccountManager> accounts = ctx.accounts;
     const std::shared_ptr<TokenVault> vault = ctx.vault;
@@ -32,8 +35,11 @@ QCoro::Task<int> runListCommand(QStringList args, CommandLineContext ctx) {
         injected = std::make_shared<DemoGitHubService>(ctx.clock);
     AppState state(deps, injected, nullptr, /*startRefreshTimer=*/false);
     if (!demo && !state.isDemoMode() && !state.hasEnabledAccounts())
-        *ctx.err << "No enabled accounts. Add one with 'quorril accounts add', or run "
-                    "'quorril list --demo' to see sample data.\n";
+        *ctx.err << QCoreApplication::translate("ListCommand",
+                                                "No enabled accounts. Add one with 'quorril "
+                                                "accounts add', or run 'quorril list --demo' to "
+                                                "see sample data.")
+                 << '\n';
     co_await state.refresh();
     if (!demo && !state.isDemoMode())
         storeRateBudgets(RateBudgetStore(RateBudgetStore::standardFilePath()), state);

@@ -2,6 +2,7 @@
 
 #include "models/IsoTimestamp.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,13 +11,33 @@ namespace quorril {
 
 namespace {
 QString pullRequestLine(const PullRequest &pr) {
-    QString line = pr.repositoryName() + QStringLiteral("#") + QString::number(pr.number()) +
-                   QStringLiteral("  ") + pr.title() + QStringLiteral("  by ") + pr.user().login;
+    //: A pull request in the plain list: repository, number, title and author's login
+    QString line =
+        QCoreApplication::translate("ListReport", "%1#%2  %3  by %4")
+            .arg(pr.repositoryName(), QString::number(pr.number()), pr.title(), pr.user().login);
     if (pr.isDraft())
-        line += QStringLiteral("  [draft]");
+        //: %1 is a pull request's line in the plain list, marked as a draft
+        line = QCoreApplication::translate("ListReport", "%1  [draft]").arg(line);
     if (!pr.labels().isEmpty())
         line += QStringLiteral("  (") + pr.labels().join(QStringLiteral(", ")) + u')';
     return line;
+}
+
+/// An account's state as the plain form says it; the JSON form keeps the word itself.
+QString accountStatusText(const QString &status) {
+    //: An account's state in the plain list
+    if (status == QLatin1String("success"))
+        return QCoreApplication::translate("ListReport", "success");
+    //: An account's state in the plain list
+    if (status == QLatin1String("error"))
+        return QCoreApplication::translate("ListReport", "error");
+    //: An account's state in the plain list: its pull requests are being fetched
+    if (status == QLatin1String("loading"))
+        return QCoreApplication::translate("ListReport", "loading");
+    //: An account's state in the plain list: not fetched yet
+    if (status == QLatin1String("unknown"))
+        return QCoreApplication::translate("ListReport", "unknown");
+    return status;
 }
 
 QJsonValue optionalText(const std::optional<QString> &text) {
@@ -91,30 +112,37 @@ QJsonArray accountsJson(const QList<AccountReport> &reports) {
 QString formatListText(const ListReport &report) {
     QString out;
     if (report.pullRequests.isEmpty()) {
-        out += QStringLiteral("No pull requests awaiting review.\n");
+        out +=
+            QCoreApplication::translate("ListReport", "No pull requests awaiting review.") + u'\n';
     } else {
         for (const PullRequestGroup &group : report.groups) {
             const bool headed = report.grouped || group.teamRequests;
             if (headed)
-                out +=
-                    (group.name.isEmpty() ? QStringLiteral("(unknown repository)") : group.name) +
-                    u'\n';
+                out += (group.name.isEmpty()
+                            ? QCoreApplication::translate("ListReport", "(unknown repository)")
+                            : group.name) +
+                       u'\n';
             for (const PullRequest &pr : group.pullRequests)
                 out += (headed ? QStringLiteral("  ") : QString()) + pullRequestLine(pr) + u'\n';
         }
     }
     for (const AccountReport &account : report.accounts) {
-        out += QStringLiteral("Account %1 (%2): %3")
-                   .arg(account.name, account.provider, account.status);
-        if (account.error)
-            out += QStringLiteral(" - ") + *account.error;
-        out += u'\n';
+        const QString status = accountStatusText(account.status);
+        //: An account in the plain list: its name, provider and state, then the error
+        out +=
+            (account.error ? QCoreApplication::translate("ListReport", "Account %1 (%2): %3 - %4")
+                                 .arg(account.name, account.provider, status, *account.error)
+                           : QCoreApplication::translate("ListReport", "Account %1 (%2): %3")
+                                 .arg(account.name, account.provider, status)) +
+            u'\n';
     }
     if (!report.snoozed.isEmpty())
-        out +=
-            QStringLiteral("Snoozed: %1 (quorril snoozed lists them)\n").arg(report.snoozed.size());
+        out += QCoreApplication::translate("ListReport", "Snoozed: %n (quorril snoozed lists them)",
+                                           nullptr, int(report.snoozed.size())) +
+               u'\n';
     if (report.lastError)
-        out += QStringLiteral("Error: ") + *report.lastError + u'\n';
+        out +=
+            QCoreApplication::translate("ListReport", "Error: %1").arg(*report.lastError) + u'\n';
     return out;
 }
 

@@ -122,8 +122,10 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
     connect(trayAvailability, &TrayAvailability::availabilityChanged, this, followTray);
     connect(m_tray.get(), &TrayController::trayAvailabilityChanged, this, followTray);
     if (!m_tray->isTrayAvailable() && !trayAvailability->isAvailable()) {
-        QTextStream(stderr) << "quorril: no system tray is available; the tray icon cannot be "
-                               "shown until one starts\n";
+        QTextStream(stderr) << "quorril: "
+                            << tr("no system tray is available; the tray icon cannot be shown "
+                                  "until one starts")
+                            << '\n';
         Log::category(u"error").error("No system tray is available");
         // Without a tray the window is the only way in.
         m_router->openListWindow();

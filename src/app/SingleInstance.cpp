@@ -3,6 +3,7 @@
 #include "app/DBusFace.h"
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
@@ -38,13 +39,17 @@ std::optional<int> settleInstanceClaim(const InstanceClaimResult &claim, QTextSt
     case InstanceClaim::claimed:
         return std::nullopt;
     case InstanceClaim::alreadyRunning:
-        err << "Quorril is already running\n";
+        err << QCoreApplication::translate("SingleInstance", "Quorril is already running") << '\n';
         err.flush();
         return 0;
     case InstanceClaim::foreignOwner:
-        err << "quorril: the session bus name " << kDBusServiceName
-            << " belongs to another program that does not answer as Quorril (" << claim.reason
-            << ")\n";
+        //: %1 is a D-Bus name, %2 the error the other program gave
+        err << "quorril: "
+            << QCoreApplication::translate("SingleInstance",
+                                           "the session bus name %1 belongs to another program "
+                                           "that does not answer as Quorril (%2)")
+                   .arg(QLatin1String(kDBusServiceName), claim.reason)
+            << '\n';
         err.flush();
         return 1;
     case InstanceClaim::unavailable:

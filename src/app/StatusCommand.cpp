@@ -3,6 +3,7 @@
 #include "app/DBusNames.h"
 #include "app/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -115,7 +116,10 @@ private:
 };
 
 int usage(const CommandLineContext &ctx, const QString &message) {
-    *ctx.err << "Usage: quorril status [--json | --waybar] [--follow]\n";
+    //: Only "Usage:" is words; the rest is typed as it is
+    *ctx.err << QCoreApplication::translate("StatusCommand",
+                                            "Usage: quorril status [--json | --waybar] [--follow]")
+             << '\n';
     return usageError(ctx, message);
 }
 
@@ -126,23 +130,33 @@ QCoro::Task<int> runStatusCommand(QStringList args, CommandLineContext ctx) {
     const bool waybar = args.removeAll(QStringLiteral("--waybar")) > 0;
     const bool follow = args.removeAll(QStringLiteral("--follow")) > 0;
     if (!args.isEmpty())
-        co_return usage(ctx, QStringLiteral("status: unexpected argument '%1'").arg(args.first()));
+        co_return usage(
+            ctx, QCoreApplication::translate("StatusCommand", "status: unexpected argument '%1'")
+                     .arg(args.first()));
     if (json && waybar)
-        co_return usage(ctx, QStringLiteral("status: --json and --waybar exclude each other"));
+        co_return usage(
+            ctx, QCoreApplication::translate("StatusCommand",
+                                             "status: --json and --waybar exclude each other"));
     const StatusFormat format =
         json ? StatusFormat::json : (waybar ? StatusFormat::waybar : StatusFormat::plain);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (follow) {
         if (!bus.isConnected()) {
-            *ctx.err << "quorril: no session bus: " << bus.lastError().message() << '\n';
+            *ctx.err << "quorril: "
+                     << QCoreApplication::translate("StatusCommand", "no session bus: %1")
+                            .arg(bus.lastError().message())
+                     << '\n';
             ctx.err->flush();
             co_return kExitFailure;
         }
         StatusFollower follower(bus, format, *ctx.out);
         // Runs until the process is interrupted or the session ends with the bus.
         co_await qCoro(&follower, &StatusFollower::busLost);
-        *ctx.err << "quorril: lost the connection to the session bus\n";
+        *ctx.err << "quorril: "
+                 << QCoreApplication::translate("StatusCommand",
+                                                "lost the connection to the session bus")
+                 << '\n';
         ctx.err->flush();
         co_return kExitFailure;
     }
@@ -152,7 +166,8 @@ QCoro::Task<int> runStatusCommand(QStringList args, CommandLineContext ctx) {
     if (reply.type() != QDBusMessage::ReplyMessage) {
         const QDBusError error(reply);
         if (!bus.isConnected() || meansNotRunning(error)) {
-            *ctx.err << "Quorril is not running\n";
+            *ctx.err << QCoreApplication::translate("StatusCommand", "Quorril is not running")
+                     << '\n';
             ctx.err->flush();
             co_return kExitNotRunning;
         }

@@ -2,6 +2,7 @@
 
 #include "views/menubar/TrayLabel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +14,8 @@ namespace {
 constexpr int kTooltipTitles = 10;
 
 QString shownSummary(const StatusSnapshot &s) {
-    return s.running ? s.summary : QStringLiteral("Quorril is not running");
+    return s.running ? s.summary
+                     : QCoreApplication::translate("StatusLine", "Quorril is not running");
 }
 
 QJsonArray pullRequestArray(const StatusSnapshot &s) {

@@ -29,7 +29,7 @@ QLabel *plainLabel(QWidget *parent) {
 
 ListDetailsPane::ListDetailsPane(QWidget *parent)
     : QWidget(parent)
-    , m_hint(new QLabel(QStringLiteral("Select a pull request to see its details."), this))
+    , m_hint(new QLabel(tr("Select a pull request to see its details."), this))
     , m_scroll(new QScrollArea(this))
     , m_content(new QWidget(this))
     , m_title(plainLabel(m_content))

@@ -4,6 +4,7 @@
 #include "views/EntryDetails.h"
 #include "views/menubar/PullRequestEntry.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
 
@@ -18,12 +19,39 @@ QString isolated(const QString &text) {
     return QChar(0x2068) + text + QChar(0x2069);
 }
 
-QString ageUnit(qint64 count, const char *shortUnit, const char *spokenUnit, bool spoken) {
-    if (!spoken)
-        return QStringLiteral("%1 %2 ago").arg(count).arg(QLatin1String(shortUnit));
-    return QStringLiteral("%1 %2%3 ago")
-        .arg(count)
-        .arg(QLatin1String(spokenUnit), count == 1 ? QString() : QStringLiteral("s"));
+enum class AgeUnit { minute, hour, day, month, year };
+
+/// "2 h ago" in a row, "2 hours ago" for a screen reader.
+QString ageText(qint64 count, AgeUnit unit, bool spoken) {
+    const int n = int(count);
+    switch (unit) {
+    case AgeUnit::minute:
+        if (spoken)
+            return QCoreApplication::translate("ListRowText", "%n minutes ago", nullptr, n);
+        //: How long ago, short for a list row
+        return QCoreApplication::translate("ListRowText", "%n min ago", nullptr, n);
+    case AgeUnit::hour:
+        if (spoken)
+            return QCoreApplication::translate("ListRowText", "%n hours ago", nullptr, n);
+        //: How long ago, short for a list row
+        return QCoreApplication::translate("ListRowText", "%n h ago", nullptr, n);
+    case AgeUnit::day:
+        if (spoken)
+            return QCoreApplication::translate("ListRowText", "%n days ago", nullptr, n);
+        //: How long ago, short for a list row
+        return QCoreApplication::translate("ListRowText", "%n d ago", nullptr, n);
+    case AgeUnit::month:
+        if (spoken)
+            return QCoreApplication::translate("ListRowText", "%n months ago", nullptr, n);
+        //: How long ago, short for a list row
+        return QCoreApplication::translate("ListRowText", "%n mo ago", nullptr, n);
+    case AgeUnit::year:
+        break;
+    }
+    if (spoken)
+        return QCoreApplication::translate("ListRowText", "%n years ago", nullptr, n);
+    //: How long ago, short for a list row
+    return QCoreApplication::translate("ListRowText", "%n y ago", nullptr, n);
 }
 
 } // namespace
@@ -34,16 +62,17 @@ QString relativeAgeText(const QDateTime &then, const QDateTime &now, bool spoken
     const qint64 seconds = then.secsTo(now);
     constexpr qint64 minute = 60, hour = 60 * minute, day = 24 * hour;
     if (seconds < minute)
-        return QStringLiteral("just now");
+        //: Updated less than a minute ago
+        return QCoreApplication::translate("ListRowText", "just now");
     if (seconds < hour)
-        return ageUnit(seconds / minute, "min", "minute", spoken);
+        return ageText(seconds / minute, AgeUnit::minute, spoken);
     if (seconds < day)
-        return ageUnit(seconds / hour, "h", "hour", spoken);
+        return ageText(seconds / hour, AgeUnit::hour, spoken);
     if (seconds < 30 * day)
-        return ageUnit(seconds / day, "d", "day", spoken);
+        return ageText(seconds / day, AgeUnit::day, spoken);
     if (seconds < 365 * day)
-        return ageUnit(seconds / (30 * day), "mo", "month", spoken);
-    return ageUnit(seconds / (365 * day), "y", "year", spoken);
+        return ageText(seconds / (30 * day), AgeUnit::month, spoken);
+    return ageText(seconds / (365 * day), AgeUnit::year, spoken);
 }
 
 QString listRowDetailsText(const PullRequest &pr, const QDateTime &now) {
@@ -52,7 +81,9 @@ QString listRowDetailsText(const PullRequest &pr, const QDateTime &now) {
                           QString::number(pr.number()),
                       isolated(pr.user().login)};
     if (const auto updated = isoTimestampParser().date(pr.updatedAt()))
-        parts << QStringLiteral("updated ") + relativeAgeText(*updated, now);
+        //: %1 says how long ago, such as "2 h ago"
+        parts << QCoreApplication::translate("ListRowText", "updated %1")
+                     .arg(relativeAgeText(*updated, now));
     if (!pr.labels().isEmpty()) {
         QStringList labels;
         for (const QString &label : pr.labels())
@@ -65,7 +96,9 @@ QString listRowDetailsText(const PullRequest &pr, const QDateTime &now) {
 QString listRowAccessibleName(const PullRequest &pr, const QDateTime &now) {
     QString name = entryAccessibilityLabel(pr);
     if (const auto updated = isoTimestampParser().date(pr.updatedAt()))
-        name += QStringLiteral(", updated ") + relativeAgeText(*updated, now, true);
+        //: What a screen reader says for a list row: %1 the entry, %2 how long ago
+        name = QCoreApplication::translate("ListRowText", "%1, updated %2")
+                   .arg(name, relativeAgeText(*updated, now, true));
     return name;
 }
 

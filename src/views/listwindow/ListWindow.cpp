@@ -125,9 +125,10 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     m_status->setObjectName(QStringLiteral("statusBlock"));
     m_listState->setObjectName(QStringLiteral("listState"));
     m_search->setObjectName(QStringLiteral("search"));
-    m_search->setPlaceholderText(QStringLiteral("Search by title, repository, author or label"));
+    m_search->setPlaceholderText(tr("Search by title, repository, author or label"));
     m_search->setClearButtonEnabled(true);
-    m_search->setAccessibleName(QStringLiteral("Search pull requests"));
+    //: The search field's name for screen readers
+    m_search->setAccessibleName(tr("Search pull requests"));
     m_search->installEventFilter(new SearchKeys(m_entries, this));
     m_shownCount->setObjectName(QStringLiteral("shownCount"));
     setTextColour(m_shownCount, TextColour::secondary);
@@ -143,19 +144,23 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     m_entries->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_entries->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_entries->setAccessibleName(QStringLiteral("Pull requests"));
+    //: The list's name for screen readers
+    m_entries->setAccessibleName(tr("Pull requests"));
     markCurrentEntryWhenInactive();
 
     m_details->addAction(
-        {QStringLiteral("Open in Browser"), QStringLiteral("safari"),
+        //: Command on a list entry
+        {tr("Open in Browser"), QStringLiteral("safari"),
          [openUrl = m_actions.openUrl](const PullRequest &pr) { openPullRequest(pr, openUrl); }});
-    m_details->addAction({QStringLiteral("Copy URL"), QStringLiteral("doc.on.doc"),
+    //: Command on a list entry: copies its web address
+    m_details->addAction({tr("Copy URL"), QStringLiteral("doc.on.doc"),
                           [clipboard = m_actions.clipboard](const PullRequest &pr) {
                               copyPullRequestURL(pr, clipboard);
                           }});
     if (m_actions.snooze) {
         m_details->addAction(
-            {QStringLiteral("Snooze"), QStringLiteral("clock"), [this](const PullRequest &pr) {
+            //: Command on a list entry: hides it for a while
+            {tr("Snooze"), QStringLiteral("clock"), [this](const PullRequest &pr) {
                  auto *choices = new QMenu(this);
                  choices->setAttribute(Qt::WA_DeleteOnClose);
                  for (const SnoozeChoice &choice : snoozeChoices()) {
@@ -180,13 +185,15 @@ ListWindow::ListWindow(AppState &state, std::function<bool()> isConnected,
     commands->addWidget(m_shownCount);
     commands->addWidget(m_snoozed);
     commands->addStretch();
-    commands->addWidget(commandButton(QStringLiteral("Refresh Now"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_R), m_actions.refresh, this));
-    commands->addWidget(commandButton(QStringLiteral("Settings..."),
-                                      QKeySequence(Qt::CTRL | Qt::Key_Comma),
+    //: Button that fetches the pull requests again
+    commands->addWidget(commandButton(tr("Refresh Now"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                      m_actions.refresh, this));
+    //: Button that opens the settings window
+    commands->addWidget(commandButton(tr("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
                                       m_actions.openSettings, this));
-    commands->addWidget(commandButton(QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                      m_actions.quit, this));
+    //: Button that ends Quorril, tray included
+    commands->addWidget(
+        commandButton(tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), m_actions.quit, this));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
@@ -355,9 +362,9 @@ void ListWindow::showShownCount() {
     const bool filtered = m_model->isFiltered() && m_model->entryCount() > 0;
     m_shownCount->setVisible(filtered);
     if (filtered)
-        m_shownCount->setText(QStringLiteral("%1 of %2 shown")
-                                  .arg(m_model->shownEntryCount())
-                                  .arg(m_model->entryCount()));
+        //: How many entries the search leaves of all of them
+        m_shownCount->setText(
+            tr("%1 of %2 shown").arg(m_model->shownEntryCount()).arg(m_model->entryCount()));
 }
 
 void ListWindow::showSnoozed(const QList<SnoozedEntry> &snoozed) {
@@ -474,9 +481,11 @@ void ListWindow::showContextMenu(const QPoint &position) {
     const PullRequest target = row->pullRequest;
     const UrlOpener openUrl = m_actions.openUrl;
     QClipboard *clipboard = m_actions.clipboard;
-    menu->addAction(symbolIcon(u"safari"), QStringLiteral("Open in Browser"), menu,
+    //: Command on a list entry
+    menu->addAction(symbolIcon(u"safari"), tr("Open in Browser"), menu,
                     [target, openUrl] { openPullRequest(target, openUrl); });
-    menu->addAction(symbolIcon(u"doc.on.doc"), QStringLiteral("Copy URL"), menu,
+    //: Command on a list entry: copies its web address
+    menu->addAction(symbolIcon(u"doc.on.doc"), tr("Copy URL"), menu,
                     [target, clipboard] { copyPullRequestURL(target, clipboard); });
     addSnoozeMenu(*menu, target.htmlURL(), m_actions);
     menu->popup(m_entries->viewport()->mapToGlobal(position));

@@ -1,5 +1,7 @@
 #include "views/listwindow/ListWindowTitle.h"
 
+#include <QCoreApplication>
+
 namespace quorril {
 
 QString listWindowTitle(const TrayLabel &label, const QString &applicationName) {
@@ -9,7 +11,8 @@ QString listWindowTitle(const TrayLabel &label, const QString &applicationName) 
 }
 
 QString noTrayNoteText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ListWindowTitle",
         "No system tray found: Quorril keeps running when this window is closed.");
 }
 
