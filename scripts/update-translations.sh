@@ -12,5 +12,5 @@ for ts in "$folder"/quorril_*.ts; do
   if [ "$(basename "$ts")" = quorril_en.ts ]; then
     options+=(-pluralonly)
   fi
-  "$lupdate" "${options[@]}" src -ts "$ts"
+  "$lupdate" "${options[@]}" -I src src -ts "$ts"
 done
