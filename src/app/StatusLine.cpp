@@ -29,7 +29,9 @@ QString waybarClass(const StatusSnapshot &s) {
         return QStringLiteral("refreshing");
     if (!s.error.isEmpty())
         return QStringLiteral("error");
-    if (s.summary == QLatin1String(kNoAccountsLabel))
+    // The tray words its summary in its own language, which may not be this command's.
+    if (s.summary == QLatin1String(kNoAccountsLabel) ||
+        s.summary == QCoreApplication::translate("TrayLabel", kNoAccountsLabel))
         return QStringLiteral("none");
     return QStringLiteral("ok");
 }

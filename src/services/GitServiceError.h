@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 
 namespace quorril {
@@ -48,9 +49,18 @@ public:
     QString description() const override;
     QString description(const QDateTime &now) const;
 
+    /// The English text of the error a description in the user's language came from, with the
+    /// server's or network layer's own words kept; none when no error of this kind reads so.
+    /// Whoever sorts errors by their English words reads this.
+    static std::optional<QString> englishDescription(QStringView text);
+
     bool operator==(const GitServiceError &other) const;
 
 private:
+    /// Gives the words of a source text, translated or not; the count fills %n (-1: none).
+    using Words = std::function<QString(const char *source, int count)>;
+    QString describe(const QDateTime &now, const Words &words) const;
+
     Kind m_kind;
     std::optional<QDateTime> m_resetDate;
     int m_statusCode = 0;

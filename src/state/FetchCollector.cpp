@@ -64,7 +64,7 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
         }
         if (token.outcome != TokenLookup::Outcome::found) {
             gathered.errors[account.id] =
-                QCoreApplication::translate("FetchCollector", "No token found");
+                QCoreApplication::translate("FetchCollector", kMissingTokenError);
             errorLog().error("No token found for account: %s", accountLabel(account));
             continue;
         }

@@ -19,6 +19,11 @@
 
 namespace quorril {
 
+/// The account error of an enabled account without a stored token (source text; translated
+/// where it is recorded).
+inline constexpr const char *kMissingTokenError =
+    QT_TRANSLATE_NOOP("FetchCollector", "No token found");
+
 /// Collects the outcomes of one run's account fetches in the order they complete, and wakes
 /// the consumer waiting for the next one.
 class FetchCollector : public QObject {

@@ -1,4 +1,8 @@
 #include "app/StatusLine.h"
+#include "platform/Translations.h"
+#include "views/menubar/TrayLabel.h"
+
+#include <QCoreApplication>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,6 +98,18 @@ private Q_SLOTS:
         QFETCH(StatusSnapshot, snapshot);
         QFETCH(QByteArray, line);
         QCOMPARE(waybarStatus(snapshot), line);
+    }
+
+    void aTrayWithoutAccountsIsNoneInTheUsersLanguage() {
+        QCOMPARE(installTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+        const QString summary = QCoreApplication::translate("TrayLabel", kNoAccountsLabel);
+        installTranslations({});
+        QVERIFY2(summary != QLatin1String(kNoAccountsLabel), qPrintable(summary));
+        QCOMPARE(installTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+        const QJsonObject line =
+            QJsonDocument::fromJson(waybarStatus(running(0, false, summary, "", "[]"))).object();
+        installTranslations({});
+        QCOMPARE(line.value(QStringLiteral("class")).toString(), QStringLiteral("none"));
     }
 
     void anyTitleStaysTextOnItsOwnLine_data() {

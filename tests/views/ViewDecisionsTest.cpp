@@ -1,3 +1,7 @@
+#include "accounts/KeychainError.h"
+#include "platform/Translations.h"
+#include "services/GitServiceError.h"
+#include "state/FetchCollector.h"
 #include "views/menubar/ErrorMessages.h"
 #include "views/menubar/ListArea.h"
 #include "views/menubar/MenuTextLines.h"
@@ -98,6 +102,57 @@ private Q_SLOTS:
         QFETCH(bool, offersUpdateToken);
         QCOMPARE(friendlyErrorMessage(error), message);
         QCOMPARE(isTokenError(error), offersUpdateToken);
+    }
+
+    // An account error is recorded in the user's language; it must lead to the same advice
+    // and the same Update Token button as its English text does.
+    void errorsLeadToTheSameAdviceInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<std::function<QString()>>("error");
+        const QDateTime soon = QDateTime::currentDateTimeUtc().addSecs(150);
+        const QList<std::pair<const char *, std::function<QString()>>> errors{
+            {"unauthorized",
+             [] { return GitServiceError(GitServiceError::Kind::unauthorized).description(); }},
+            {"forbidden",
+             [] { return GitServiceError(GitServiceError::Kind::forbidden).description(); }},
+            {"rate limited for minutes",
+             [soon] { return GitServiceError::rateLimited(soon).description(); }},
+            {"server error", [] { return GitServiceError::httpError(503).description(); }},
+            {"http 401", [] { return GitServiceError::httpError(401).description(); }},
+            {"network error with the reason",
+             [] {
+                 return GitServiceError::networkError(QStringLiteral("Host unreachable"))
+                     .description();
+             }},
+            {"timeout",
+             [] { return GitServiceError(GitServiceError::Kind::timeout).description(); }},
+            {"token not configured",
+             [] {
+                 return GitServiceError(GitServiceError::Kind::tokenNotConfigured).description();
+             }},
+            {"no token stored",
+             [] { return QCoreApplication::translate("FetchCollector", kMissingTokenError); }},
+            {"keyring locked", [] { return keyringLockedError(); }},
+            {"keyring failed", [] { return keyringError(QStringLiteral("timed out")); }},
+        };
+        for (const char *language : {"de", "fr", "es", "pt_BR"}) {
+            for (const auto &[name, error] : errors)
+                QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << error;
+        }
+    }
+    void errorsLeadToTheSameAdviceInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(std::function<QString()>, error);
+        installTranslations({});
+        const QString englishText = error();
+        const bool englishButton = isTokenError(englishText);
+        QCOMPARE(installTranslations({language}), language);
+        const QString text = error();
+        QVERIFY2(text != englishText, qPrintable(text));
+        // The English text read with the same language installed gives the advice in it.
+        QCOMPARE(friendlyErrorMessage(text), friendlyErrorMessage(englishText));
+        QCOMPARE(isTokenError(text), englishButton);
+        installTranslations({});
     }
 
     void statusBlock_data() {
@@ -264,6 +319,8 @@ private Q_SLOTS:
         QCOMPARE(menuTextLines(text), lines);
     }
 };
+
+Q_DECLARE_METATYPE(std::function<QString()>)
 
 QTEST_GUILESS_MAIN(ViewDecisionsTest)
 #include "ViewDecisionsTest.moc"

@@ -1,6 +1,8 @@
 #include "views/menubar/ErrorMessages.h"
 
 #include "accounts/KeychainError.h"
+#include "services/GitServiceError.h"
+#include "state/FetchCollector.h"
 
 #include <QCoreApplication>
 
@@ -30,19 +32,29 @@ QString byProvider(const QString &text, const QString &gitlab, const QString &gi
 /// The keyring could not be read: the stored token is fine, and a new one would not help.
 bool isKeyringError(QStringView text) {
     return text == QLatin1String(kKeyringLockedError) ||
-           text.startsWith(QLatin1String(kKeyringErrorPrefix));
+           text.startsWith(QLatin1String(kKeyringErrorPrefix)) || isKeyringErrorText(text);
+}
+
+/// The table below looks for English words: an error of ours recorded in the user's language
+/// is read in its English form.
+QString inEnglish(QStringView errorText) {
+    if (const std::optional<QString> english = GitServiceError::englishDescription(errorText))
+        return *english;
+    if (errorText == QCoreApplication::translate("FetchCollector", kMissingTokenError))
+        return QString::fromLatin1(kMissingTokenError);
+    return errorText.toString();
 }
 
 } // namespace
 
 QString friendlyErrorMessage(QStringView errorText) {
     // Ahead of the table: the keyring's own text may mention timeouts or connections.
-    if (errorText == QLatin1String(kKeyringLockedError))
-        return QCoreApplication::translate("KeychainError", kKeyringLockedError);
+    if (errorText == QLatin1String(kKeyringLockedError) || errorText == keyringLockedError())
+        return keyringLockedError();
     if (isKeyringError(errorText))
         return QCoreApplication::translate(
             "ErrorMessages", "The keyring cannot be read. Check that it is running, then retry.");
-    const QString text = errorText.toString().toLower();
+    const QString text = inEnglish(errorText).toLower();
     if (containsAny(text, {"unauthorized", "401"}))
         return byProvider(
             text,
@@ -93,7 +105,7 @@ QString friendlyErrorMessage(QStringView errorText) {
 bool isTokenError(QStringView errorText) {
     if (isKeyringError(errorText))
         return false;
-    return containsAny(errorText.toString().toLower(), {"unauthorized", "token", "401", "403"});
+    return containsAny(inEnglish(errorText).toLower(), {"unauthorized", "token", "401", "403"});
 }
 
 } // namespace quorril
