@@ -522,6 +522,48 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher.items.size() > registered, 10000);
         QCOMPARE(m_watcher.items.last().first, m_service);
     }
+
+    // Last: it replaces the English tray with one started in German.
+    void theTrayAndTheCommandLineSpeakTheUsersLanguage() {
+        m_app.terminate();
+        QVERIFY(m_app.waitForFinished(10000));
+        const qsizetype registered = m_watcher.items.size();
+        QProcessEnvironment environment = m_app.processEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        m_app.setProcessEnvironment(environment);
+        m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), {"-mockData"});
+        QVERIFY(m_app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher.items.size() > registered, 20000);
+        m_service = m_watcher.items.last().first;
+        m_itemPath = m_watcher.items.last().second;
+
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QStringList top;
+        QTRY_VERIFY_WITH_TIMEOUT((top = lines(layout(menuPath).children), top.size() == 12), 20000);
+        QCOMPARE(top.first(), QStringLiteral("[d] 5 PRs warten auf Review"));
+        QCOMPARE(top.mid(8),
+                 (QStringList{"Jetzt aktualisieren", "Einstellungen...", "---", "Beenden"}));
+        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(),
+                                  QStringLiteral("5 Pull Requests warten auf Review"), 20000);
+
+        const auto run = [&environment](const QStringList &arguments) {
+            QProcess command;
+            command.setProcessEnvironment(environment);
+            command.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), arguments);
+            command.waitForFinished(30000);
+            return std::pair{command.exitCode(), QString::fromUtf8(command.readAllStandardOutput() +
+                                                                   command.readAllStandardError())};
+        };
+        const auto [statusCode, status] = run({"status"});
+        QCOMPARE(statusCode, 0);
+        QCOMPARE(status.section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("5 Pull Requests warten auf Review"));
+        const auto [removeCode, remove] = run({"accounts", "remove", "nobody"});
+        QVERIFY(removeCode != 0);
+        QVERIFY2(remove.contains(QStringLiteral("kein Konto mit der ID oder dem Namen 'nobody'")),
+                 qPrintable(remove));
+    }
 };
 
 QTEST_GUILESS_MAIN(TrayDBusTest)
