@@ -31,6 +31,13 @@ version=$("$prefix/bin/quorril" --version) || fail "$prefix/bin/quorril --versio
 keys=$("$prefix/bin/quorril" config | cut -d= -f1)
 [ -n "$keys" ] || fail "quorril config printed no settings"
 
+# Each language is installed beside the program, and the installed program speaks it.
+for language in de es fr pt_BR; do
+  [ -s "$share/quorril/translations/quorril_$language.qm" ] || fail "quorril_$language.qm not installed"
+done
+german=$(LANGUAGE=de "$prefix/bin/quorril" accounts remove nobody 2>&1 || true)
+[[ $german == *"kein Konto"* ]] || fail "LANGUAGE=de did not give German: $german"
+
 out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 

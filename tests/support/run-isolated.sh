@@ -32,8 +32,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # Tests read the English texts whatever the developer's language; a test of another language
-# sets it for the program it starts.
-export LANGUAGE=en
+# sets it for the program it starts. QUORRIL_LANGUAGE picks one for pictures of the windows.
+export LANGUAGE="${QUORRIL_LANGUAGE:-en}"
 
 if [ "$desktop" -eq 1 ]; then
   export QUORRIL_WITH_KEYRING="$keyring"
