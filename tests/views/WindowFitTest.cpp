@@ -2,7 +2,6 @@
 // below the room its text needs, no tab title cut, and each window fits a 1920×1080 screen at
 // 150 % (1280×720 logical pixels). CTest runs it at scale 1 and again at 1.5.
 #include "TokenSources.h"
-#include "VirtualClock.h"
 #include "platform/SecretStore.h"
 #include "platform/Translations.h"
 #include "services/DemoGitHubService.h"
@@ -50,8 +49,8 @@ QStringList cutTexts(QWidget *window) {
             continue;
         if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (tabs->tabRect(i).width() < tabs->fontMetrics().horizontalAdvance(
-                                                   tabs->tabText(i)))
+                if (tabs->tabRect(i).width() <
+                    tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
                     cut << QStringLiteral("tab \"%1\"").arg(tabs->tabText(i));
             }
             continue;
@@ -64,8 +63,23 @@ QStringList cutTexts(QWidget *window) {
         if (!textWidget)
             continue;
         const QSize needed = widget->minimumSizeHint();
-        if (widget->width() < needed.width() || widget->height() < needed.height())
+        if (widget->width() < needed.width() || widget->height() < needed.height()) {
             cut << describe(widget);
+            continue;
+        }
+        // A layout with too little room keeps its widgets' sizes and lets them run past the
+        // edge of what holds them, where they are cut off.
+        const int left = widget->mapTo(window, QPoint(0, 0)).x();
+        for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+            const int holderLeft = holder == window ? 0 : holder->mapTo(window, QPoint(0, 0)).x();
+            if (left < holderLeft || left + widget->width() > holderLeft + holder->width()) {
+                cut << describe(widget) + QStringLiteral(", runs past the edge of ") +
+                           QString::fromLatin1(holder->metaObject()->className());
+                break;
+            }
+            if (holder == window)
+                break;
+        }
     }
     return cut;
 }
@@ -75,10 +89,12 @@ void checkWindow(QWidget *window, const QString &name) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
     const QStringList cut = cutTexts(window);
-    QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
-    QVERIFY2(window->width() <= kScreen.width() && window->height() <= kScreen.height(),
-             qPrintable(QStringLiteral("%1 is %2×%3").arg(name).arg(window->width()).arg(
-                 window->height())));
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(name + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    QVERIFY2(
+        window->width() <= kScreen.width() && window->height() <= kScreen.height(),
+        qPrintable(
+            QStringLiteral("%1 is %2×%3").arg(name).arg(window->width()).arg(window->height())));
 }
 
 } // namespace
@@ -88,8 +104,7 @@ class WindowFitTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        auto preferences =
-            std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("q.conf")));
+        auto preferences = std::make_shared<Preferences>(m_dir->filePath(QStringLiteral("q.conf")));
         preferences->setExcludedLabels(QStringLiteral("wontfix, dependencies"));
         auto vault = std::make_shared<TokenVault>(LibsecretStore::shared());
         auto accounts = std::make_shared<AccountManager>(preferences, vault);
@@ -97,12 +112,13 @@ private Q_SLOTS:
                               defaultBaseURL(GitProvider::github), true});
         accounts->addAccount({QUuid::createUuid(), GitProvider::gitlab, QStringLiteral("Company"),
                               QStringLiteral("https://git.example.com/api/v4"), false});
-        m_clock = std::make_shared<test::VirtualClock>();
-        m_services = AppServices{preferences, vault, accounts,
-                                 std::make_shared<NetworkTransport>(), m_clock};
+        // The demo answers after a real pause, as a server would.
+        m_clock = SystemClock::shared();
+        m_services = AppServices{preferences, vault, accounts, std::make_shared<NetworkTransport>(),
+                                 m_clock};
         m_state = std::make_unique<AppState>(
-            AppStateDependencies{preferences, m_clock, [accounts] { return accounts->loadAccounts(); },
-                                 test::noTokens(),
+            AppStateDependencies{preferences, m_clock,
+                                 [accounts] { return accounts->loadAccounts(); }, test::noTokens(),
                                  [](const ProviderAccount &, const QString &) {
                                      return std::shared_ptr<GitServiceProtocol>();
                                  },
@@ -127,10 +143,10 @@ private Q_SLOTS:
 
         LaunchAtLoginManager launchAtLogin(LoginItemService(
             m_dir->filePath(QStringLiteral("autostart")), QCoreApplication::applicationFilePath()));
-        SettingsView settings(SettingsServices{m_state.get(), m_services.preferences,
-                                               m_services.accounts, m_services.vault,
-                                               &launchAtLogin, m_clock, QStringLiteral("https://example.com/help"),
-                                               [](const QUrl &) {}});
+        SettingsView settings(
+            SettingsServices{m_state.get(), m_services.preferences, m_services.accounts,
+                             m_services.vault, &launchAtLogin, m_clock,
+                             QStringLiteral("https://example.com/help"), [](const QUrl &) {}});
         for (int tab = 0; tab <= int(SettingsTab::about); ++tab) {
             settings.selectTab(SettingsTab(tab));
             checkWindow(&settings, QStringLiteral("settings tab %1").arg(tab));
@@ -146,13 +162,14 @@ private Q_SLOTS:
 
         m_state->startManualRefresh();
         QVERIFY(QTest::qWaitFor([this] { return !m_state->refreshState().prs.isEmpty(); }));
-        ListWindow list(*m_state, [] { return true; }, MenuContentActions{});
+        ListWindow list(
+            *m_state, [] { return true; }, MenuContentActions{});
         checkWindow(&list, QStringLiteral("list window"));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::shared_ptr<test::VirtualClock> m_clock;
+    std::shared_ptr<Clock> m_clock;
     AppServices m_services;
     std::unique_ptr<AppState> m_state;
 };

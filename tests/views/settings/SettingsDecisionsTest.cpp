@@ -199,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(SettingsDecisionsTest)
+QTEST_GUILESS_MAIN(SettingsDecisionsTest)
 #include "SettingsDecisionsTest.moc"
