@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace quorril {
@@ -11,6 +12,22 @@ QString stateFilePath(const QString &name) {
     if (!QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");
     return base + QStringLiteral("/quorril/") + name;
+}
+
+QByteArray stateDocument(const QString &key, const QJsonObject &body) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {key, body}})
+        .toJson(QJsonDocument::Indented);
+}
+
+std::optional<QJsonObject> stateDocumentBody(const QByteArray &bytes, const QString &key) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("version")).toInt() != 1 || !root.value(key).isObject())
+        return std::nullopt;
+    return root.value(key).toObject();
 }
 
 std::optional<QString> replaceFile(const QString &path, const QByteArray &bytes) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,12 @@ std::optional<T> readStateFile(const QString &path, Decode decode) {
         return std::nullopt;
     return decode(file.readAll());
 }
+
+/// `{"version": 1, KEY: body}`, the shape every state file has.
+QByteArray stateDocument(const QString &key, const QJsonObject &body);
+
+/// The body under `key` of a version 1 state document; none when the bytes are not one.
+std::optional<QJsonObject> stateDocumentBody(const QByteArray &bytes, const QString &key);
 
 /// Replaces `path` with `bytes` at once, creating its folder; the reason when it cannot.
 std::optional<QString> replaceFile(const QString &path, const QByteArray &bytes);

@@ -25,17 +25,14 @@ QByteArray encode(const RateBudgets &budgets) {
                                             : QJsonValue(QJsonValue::Null)},
         };
     }
-    return QJsonDocument(
-               QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("accounts"), accounts}})
-        .toJson(QJsonDocument::Indented);
+    return stateDocument(QStringLiteral("accounts"), accounts);
 }
 
 RateBudgets decode(const QByteArray &bytes) {
-    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    if (root.value(QStringLiteral("version")).toInt() != 1)
-        return {};
+    // A file of another shape reads as no budgets.
+    const QJsonObject accounts =
+        stateDocumentBody(bytes, QStringLiteral("accounts")).value_or(QJsonObject());
     RateBudgets budgets;
-    const QJsonObject accounts = root.value(QStringLiteral("accounts")).toObject();
     for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
         const QUuid id(it.key());
         const QJsonObject entry = it.value().toObject();

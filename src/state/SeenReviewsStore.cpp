@@ -51,22 +51,14 @@ QByteArray encode(const SeenResults &results) {
             entry[QStringLiteral("readAt")] = isoTimestampParser().string(it->readAt);
         accounts[it.key().toString(QUuid::WithoutBraces)] = entry;
     }
-    QJsonObject root;
-    root[QStringLiteral("version")] = 1;
-    root[QStringLiteral("accounts")] = accounts;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return stateDocument(QStringLiteral("accounts"), accounts);
 }
 
 std::optional<SeenResults> decode(const QByteArray &bytes) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<QJsonObject> body = stateDocumentBody(bytes, QStringLiteral("accounts"));
+    if (!body)
         return std::nullopt;
-    const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("version")).toInt() != 1 ||
-        !root.value(QStringLiteral("accounts")).isObject())
-        return std::nullopt;
-    const QJsonObject accounts = root.value(QStringLiteral("accounts")).toObject();
+    const QJsonObject &accounts = *body;
     SeenResults results;
     for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
         const QUuid id(it.key());

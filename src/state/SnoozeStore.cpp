@@ -22,22 +22,14 @@ QByteArray encode(const SnoozedEntries &snoozed) {
                                           : QJsonValue(isoTimestampParser().string(entry.until))},
         };
     }
-    QJsonObject root;
-    root[QStringLiteral("version")] = 1;
-    root[QStringLiteral("entries")] = entries;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return stateDocument(QStringLiteral("entries"), entries);
 }
 
 std::optional<SnoozedEntries> decode(const QByteArray &bytes) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<QJsonObject> body = stateDocumentBody(bytes, QStringLiteral("entries"));
+    if (!body)
         return std::nullopt;
-    const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("version")).toInt() != 1 ||
-        !root.value(QStringLiteral("entries")).isObject())
-        return std::nullopt;
-    const QJsonObject entries = root.value(QStringLiteral("entries")).toObject();
+    const QJsonObject &entries = *body;
     SnoozedEntries snoozed;
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         const QJsonObject entry = it.value().toObject();
