@@ -63,7 +63,9 @@ run_target() {
   dict=$(dictionary_of "$target")
   if [ -n "$dict" ]; then options+=(-dict="$dict"); fi
   echo "== $target: $seconds s"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+  # ASan stores every distinct allocation stack; whole stacks of recursive parsing slow a long
+  # run to a third of its speed within half an hour. Eight frames still show where memory came from.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=8} \
     "$build/fuzz/${target}_fuzzer" "${options[@]}" "$@" "$corpus"
 }
 
