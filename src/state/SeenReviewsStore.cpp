@@ -5,7 +5,6 @@
 #include "platform/StateFiles.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/StateFiles.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace quorril {
