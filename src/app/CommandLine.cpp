@@ -8,6 +8,7 @@
 #include "app/StatusCommand.h"
 #include "platform/Errors.h"
 #include "state/PreferenceValues.h"
+#include "state/Preferences.h"
 
 #include <QCoreApplication>
 
@@ -79,6 +80,20 @@ int runConfig(QStringList args, const CommandLineContext &ctx) {
         break;
     case PreferenceType::number: {
         bool ok = false;
+        if (qstrcmp(key->key, PreferenceKeys::menuEntryLimit) == 0) {
+            const int limit = text.toInt(&ok);
+            if (!ok || limit < kMinMenuEntryLimit || limit > kMaxMenuEntryLimit)
+                //: %1 is a setting's name
+                return usageError(ctx, QCoreApplication::translate(
+                                           "CommandLine", "%1 takes a whole number from %2 to %3, "
+                                                          "not '%4'")
+                                           .arg(QLatin1String(key->key))
+                                           .arg(kMinMenuEntryLimit)
+                                           .arg(kMaxMenuEntryLimit)
+                                           .arg(text));
+            value = limit;
+            break;
+        }
         const double seconds = text.toDouble(&ok);
         if (!ok || !isAllowedRefreshInterval(seconds))
             //: %1 is a setting's name
@@ -167,7 +182,7 @@ QString usageText() {
         "groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,\n"
         "notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories\n"
         "(comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests\n"
-        "(show, apart or hide), sortWaitingLongestFirst.\n");
+        "(show, apart or hide), sortWaitingLongestFirst, menuEntryLimit (3 to 50).\n");
 }
 
 bool isCommandLineInvocation(const QStringList &arguments) {

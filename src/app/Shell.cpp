@@ -101,7 +101,8 @@ Shell::Shell(const QStringList &arguments, QObject *parent)
         *m_state, [&monitor] { return monitor.isConnected(); }, *m_router);
     connect(&monitor, &NetworkMonitor::isConnectedChanged, m_tray.get(),
             &TrayController::scheduleRebuild);
-    connect(m_tray->menu(), &QMenu::aboutToShow, this, [this] {
+    m_tray->followPreferences(m_preferences);
+    connect(m_tray.get(), &TrayController::menuAboutToShow, this, [this] {
         menuContentAppeared(*m_preferences, !m_state->accounts().isEmpty(), *m_router);
     });
 

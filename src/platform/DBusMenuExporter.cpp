@@ -2,13 +2,10 @@
 
 #include "platform/Log.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QDBusMetaType>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMenu>
 #include <QPixmap>
 
 namespace quorril {
@@ -22,11 +19,11 @@ void registerTypes() {
     static const bool registered = [] {
         qDBusRegisterMetaType<DBusMenuLayoutItem>();
         qDBusRegisterMetaType<DBusMenuItem>();
-        qDBusRegisterMetaType<DBusMenuItemList>();
+        qDBusRegisterMetaType<QList<DBusMenuItem>>();
         qDBusRegisterMetaType<DBusMenuItemKeys>();
-        qDBusRegisterMetaType<DBusMenuItemKeysList>();
+        qDBusRegisterMetaType<QList<DBusMenuItemKeys>>();
         qDBusRegisterMetaType<DBusMenuEvent>();
-        qDBusRegisterMetaType<DBusMenuEventList>();
+        qDBusRegisterMetaType<QList<DBusMenuEvent>>();
         qDBusRegisterMetaType<QList<QStringList>>();
         qDBusRegisterMetaType<QList<int>>();
         return true;
@@ -106,14 +103,12 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuEvent &ev
     return argument;
 }
 
-DBusMenuExporter::DBusMenuExporter(QMenu *menu, QDBusConnection bus, QString path, QObject *parent)
+DBusMenuExporter::DBusMenuExporter(QDBusConnection bus, QString path, QObject *parent)
     : QObject(parent)
-    , m_menu(menu)
     , m_bus(std::move(bus))
     , m_path(std::move(path)) {
     registerTypes();
-    if (m_menu)
-        follow(m_menu);
+    setMenu(MenuNode{});
     m_exported =
         m_bus.isConnected() &&
         m_bus.registerObject(m_path, this,
@@ -132,8 +127,7 @@ void DBusMenuExporter::setLabelStyle(DBusMenuLabelStyle style) {
     if (style == m_style)
         return;
     m_style = style;
-    ++m_revision;
-    scheduleLayoutUpdate();
+    setMenu(MenuNode(m_root));
 }
 
 QString DBusMenuExporter::textDirection() const {
@@ -141,51 +135,58 @@ QString DBusMenuExporter::textDirection() const {
                                                                  : QStringLiteral("ltr");
 }
 
-int DBusMenuExporter::idOf(QAction *action) {
-    const auto found = m_ids.constFind(action);
-    if (found != m_ids.constEnd())
-        return *found;
-    // Ids are never reused: a host must not mistake a new item for an old one.
-    const int id = m_nextId++;
-    m_ids.insert(action, id);
-    m_actions.insert(id, action);
-    connect(action, &QObject::destroyed, this, [this, action, id] {
-        m_ids.remove(action);
-        m_actions.remove(id);
-    });
+bool DBusMenuExporter::setMenu(const MenuNode &root) {
+    QHash<int, Item> items;
+    QHash<QString, int> ids;
+    const int rootId = addItems(root, QString(), items, ids);
+    Q_ASSERT(rootId == kRootId);
+    Q_UNUSED(rootId);
+    const bool changed = items != m_items;
+    m_root = root;
+    m_items = std::move(items);
+    m_ids = std::move(ids);
+    if (changed) {
+        ++m_revision;
+        scheduleLayoutUpdate();
+    }
+    return changed;
+}
+
+int DBusMenuExporter::addItems(const MenuNode &node, const QString &keyPath,
+                               QHash<int, Item> &items, QHash<QString, int> &ids) {
+    int id = kRootId;
+    Item item;
+    if (keyPath.isEmpty()) {
+        item.properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    } else {
+        // Ids are never reused: a host must not mistake a new item for an old one.
+        id = m_ids.value(keyPath, -1);
+        if (id < 0)
+            id = m_nextId++;
+        ids.insert(keyPath, id);
+        item.properties = propertiesOf(node);
+        item.activate = node.activate;
+    }
+    QHash<QString, int> seen;
+    for (const MenuNode &child : node.children) {
+        // Siblings with the same key (separators, repeated texts) are told apart by their order.
+        const int repeat = seen[child.key]++;
+        QString childPath = keyPath + QChar(0x1f) + child.key;
+        if (repeat > 0)
+            childPath += QLatin1Char('#') + QString::number(repeat);
+        item.children.append(addItems(child, childPath, items, ids));
+    }
+    items.insert(id, item);
     return id;
 }
 
-QAction *DBusMenuExporter::actionOf(int id) const {
-    return m_actions.value(id);
-}
-
-QMenu *DBusMenuExporter::menuOf(int id) const {
-    if (id == kRootId)
-        return m_menu;
-    QAction *action = actionOf(id);
-    return action ? action->menu() : nullptr;
-}
-
-void DBusMenuExporter::follow(QMenu *menu) {
-    if (menu->property("dbusMenuFollowed").toBool())
-        return;
-    menu->setProperty("dbusMenuFollowed", true);
-    menu->installEventFilter(this);
-}
-
-bool DBusMenuExporter::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::ActionAdded:
-    case QEvent::ActionRemoved:
-    case QEvent::ActionChanged:
-        ++m_revision;
-        scheduleLayoutUpdate();
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
+int DBusMenuExporter::idOfKeyPath(const QStringList &keyPath) const {
+    if (keyPath.isEmpty())
+        return kRootId;
+    QString path;
+    for (const QString &key : keyPath)
+        path += QChar(0x1f) + key;
+    return m_ids.value(path, -1);
 }
 
 void DBusMenuExporter::scheduleLayoutUpdate() {
@@ -200,94 +201,79 @@ void DBusMenuExporter::emitLayoutUpdated() {
     Q_EMIT LayoutUpdated(m_revision, kRootId);
 }
 
-QByteArray DBusMenuExporter::pngOf(const QIcon &icon) {
-    const auto cached = m_pngs.constFind(icon.cacheKey());
-    if (cached != m_pngs.constEnd())
-        return *cached;
+QByteArray DBusMenuExporter::pngOf(const MenuNode &node) {
+    if (!node.iconKey.isEmpty()) {
+        const auto cached = m_pngs.constFind(node.iconKey);
+        if (cached != m_pngs.constEnd())
+            return *cached;
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
-    m_pngs.insert(icon.cacheKey(), png);
+    node.icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
+    if (!node.iconKey.isEmpty())
+        m_pngs.insert(node.iconKey, png);
     return png;
 }
 
-QVariantMap DBusMenuExporter::propertiesOf(QAction *action) {
+QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
     DBusMenuItemFacts facts;
-    facts.text = action->text();
-    facts.separator = action->isSeparator();
-    facts.enabled = action->isEnabled();
-    facts.visible = action->isVisible();
-    facts.hasSubmenu = action->menu() != nullptr;
-    facts.shortcut = action->shortcut();
-    facts.iconStandIn = action->property(kIconStandInProperty).toString();
-    const QIcon icon = action->icon();
-    if (!icon.isNull() && !facts.separator) {
+    facts.text = node.text;
+    facts.separator = node.separator;
+    facts.enabled = node.enabled;
+    facts.hasSubmenu = node.hasSubmenu();
+    facts.iconStandIn = node.iconStandIn;
+    if (!node.icon.isNull() && !facts.separator) {
         // A symbolic name lets the host draw the symbol in its menu's own text colour.
-        const QString name = icon.name();
+        const QString name = node.icon.name();
         const QString symbolic = symbolicIconName(name);
         if (!symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic))
             facts.iconName = symbolic;
         else if (!name.isEmpty() && QIcon::hasThemeIcon(name))
             facts.iconName = name;
         else
-            facts.iconPng = pngOf(icon);
+            facts.iconPng = pngOf(node);
     }
     return dbusMenuProperties(facts, m_style);
 }
 
-DBusMenuLayoutItem DBusMenuExporter::layoutOf(int id, QMenu *menu, int depth,
-                                              const QStringList &names) {
-    DBusMenuLayoutItem item;
-    item.id = id;
-    if (id == kRootId)
-        item.properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-    else if (QAction *action = actionOf(id))
-        item.properties = selectProperties(propertiesOf(action), names);
-    if (!menu || depth == 0)
-        return item;
-    follow(menu);
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions)
-        item.children.append(layoutOf(idOf(action), action->menu(), depth - 1, names));
-    return item;
+DBusMenuLayoutItem DBusMenuExporter::layoutOf(int id, int depth, const QStringList &names) const {
+    DBusMenuLayoutItem layout;
+    layout.id = id;
+    const Item item = m_items.value(id);
+    layout.properties = selectProperties(item.properties, names);
+    if (depth == 0)
+        return layout;
+    for (const int child : item.children)
+        layout.children.append(layoutOf(child, depth - 1, names));
+    return layout;
 }
 
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                                  DBusMenuLayoutItem &layout) {
-    if (parentId != kRootId && !actionOf(parentId)) {
+    if (!m_items.contains(parentId)) {
         if (calledFromDBus())
             sendErrorReply(QDBusError::InvalidArgs,
                            QStringLiteral("No menu item %1").arg(parentId));
         return m_revision;
     }
-    QMenu *menu = menuOf(parentId);
-    // A submenu filled on demand is read before the host announced it: fill it now.
-    if (parentId != kRootId && menu && menu->isEmpty() && recursionDepth != 0) {
-        follow(menu);
-        Q_EMIT menu->aboutToShow();
-    }
-    layout = layoutOf(parentId, menu, recursionDepth, propertyNames);
+    layout = layoutOf(parentId, recursionDepth, propertyNames);
     return m_revision;
 }
 
-DBusMenuItemList DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
-                                                      const QStringList &propertyNames) {
-    DBusMenuItemList items;
+QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
+                                                         const QStringList &propertyNames) {
+    QList<DBusMenuItem> items;
     for (const int id : ids) {
-        if (id == kRootId) {
-            items.append({id, selectProperties(
-                                  {{QStringLiteral("children-display"), QStringLiteral("submenu")}},
-                                  propertyNames)});
-        } else if (QAction *action = actionOf(id)) {
-            items.append({id, selectProperties(propertiesOf(action), propertyNames)});
-        }
+        const auto found = m_items.constFind(id);
+        if (found != m_items.constEnd())
+            items.append({id, selectProperties(found->properties, propertyNames)});
     }
     return items;
 }
 
 QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name) {
-    const DBusMenuItemList items = GetGroupProperties({id}, {name});
+    const QList<DBusMenuItem> items = GetGroupProperties({id}, {name});
     if (items.isEmpty() || !items.first().properties.contains(name)) {
         if (calledFromDBus())
             sendErrorReply(QDBusError::InvalidArgs,
@@ -298,21 +284,15 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name) {
 }
 
 bool DBusMenuExporter::handleEvent(int id, const QString &eventId) {
-    if (id != kRootId && !actionOf(id))
+    const auto found = m_items.constFind(id);
+    if (found == m_items.constEnd())
         return false;
-    if (eventId != u"clicked")
+    if (eventId != u"clicked" || !found->children.isEmpty() || !found->activate ||
+        !found->properties.value(QStringLiteral("enabled"), true).toBool())
         return true;
-    QPointer<QAction> action = actionOf(id);
-    if (!action || action->menu() || !action->isEnabled())
-        return true;
-    // After the reply: the action may rebuild the menu it belongs to.
+    // After the reply: what the item does may rebuild the menu.
     QMetaObject::invokeMethod(
-        this,
-        [action] {
-            if (action && action->isEnabled())
-                action->trigger();
-        },
-        Qt::QueuedConnection);
+        this, [activate = found->activate] { activate(); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -324,7 +304,7 @@ void DBusMenuExporter::Event(int id, const QString &eventId, const QDBusVariant 
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item %1").arg(id));
 }
 
-QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList &events) {
+QList<int> DBusMenuExporter::EventGroup(const QList<DBusMenuEvent> &events) {
     QList<int> idErrors;
     for (const DBusMenuEvent &event : events) {
         if (!handleEvent(event.id, event.eventId))
@@ -335,51 +315,31 @@ QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList &events) {
     return idErrors;
 }
 
-bool DBusMenuExporter::AboutToShow(int id) {
-    QMenu *menu = menuOf(id);
-    if (!menu) {
-        if (id != kRootId && !actionOf(id) && calledFromDBus())
-            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item %1").arg(id));
-        return false;
-    }
-    follow(menu);
+bool DBusMenuExporter::announceShowing(int id) {
     const uint before = m_revision;
-    // A menu filled on demand fills itself now; the host reads it again when told so.
-    Q_EMIT menu->aboutToShow();
-    if (id == kRootId)
-        fillSubmenus(menu);
+    // Whoever built the menu may bring it up to date now; the host reads it again when told.
+    Q_EMIT aboutToShow(id);
     return m_revision != before;
 }
 
-void DBusMenuExporter::fillSubmenus(QMenu *menu) {
-    // libdbusmenu hosts fill only the first submenu opened in each popup of the menu: the
-    // submenus are filled when the menu itself opens.
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        QMenu *submenu = action->menu();
-        if (submenu && submenu->isEmpty()) {
-            follow(submenu);
-            Q_EMIT submenu->aboutToShow();
-        }
+bool DBusMenuExporter::AboutToShow(int id) {
+    if (!m_items.contains(id)) {
+        if (calledFromDBus())
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item %1").arg(id));
+        return false;
     }
+    return announceShowing(id);
 }
 
 QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors) {
     QList<int> updatesNeeded;
     for (const int id : ids) {
-        if (id != kRootId && !actionOf(id)) {
+        if (!m_items.contains(id)) {
             idErrors.append(id);
             continue;
         }
-        if (QMenu *menu = menuOf(id)) {
-            const uint before = m_revision;
-            follow(menu);
-            Q_EMIT menu->aboutToShow();
-            if (id == kRootId)
-                fillSubmenus(menu);
-            if (m_revision != before)
-                updatesNeeded.append(id);
-        }
+        if (announceShowing(id))
+            updatesNeeded.append(id);
     }
     return updatesNeeded;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DBusMenuLayout.h"
+#include "platform/MenuTree.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -8,12 +9,9 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
-class QAction;
-class QIcon;
-class QMenu;
+#include <functional>
 
 namespace quorril {
 
@@ -44,9 +42,8 @@ struct DBusMenuEvent {
     uint timestamp = 0;
 };
 
-using DBusMenuItemList = QList<DBusMenuItem>;
-using DBusMenuItemKeysList = QList<DBusMenuItemKeys>;
-using DBusMenuEventList = QList<DBusMenuEvent>;
+// Slots and signals name the list types themselves: Qt's D-Bus layer finds a parameter's type
+// by the name written there, and an alias of ours was never registered under its own name.
 
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuLayoutItem &item);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuLayoutItem &item);
@@ -57,14 +54,10 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemKeys 
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuEvent &event);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuEvent &event);
 
-/// Name of the action property holding a word that stands in for the icon of a submenu row on
-/// hosts that draw no icon there.
-inline constexpr const char *kIconStandInProperty = "dbusMenuIconStandIn";
-
-/// Exports a QMenu of plain actions and submenus as com.canonical.dbusmenu, reading the menu
-/// afresh on every request: item texts are sent as the menu shows them, with no mnemonic.
-/// A submenu is read again after its aboutToShow, so it may be filled only then; an empty
-/// submenu a host reads without announcing it is given its aboutToShow first.
+/// Exports a menu tree as com.canonical.dbusmenu. An item keeps its id while its key path stays
+/// the same, so a host holding an earlier layout still reaches it; a new tree that shows the same
+/// items changes nothing on the bus, and a changed one is announced with one LayoutUpdated.
+/// Every submenu is complete in every layout a host reads.
 class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -73,12 +66,18 @@ class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_PROPERTY(QString Status READ status)
     Q_PROPERTY(QStringList IconThemePath READ iconThemePath)
 public:
-    DBusMenuExporter(QMenu *menu, QDBusConnection bus, QString path, QObject *parent = nullptr);
+    DBusMenuExporter(QDBusConnection bus, QString path, QObject *parent = nullptr);
     ~DBusMenuExporter() override;
 
     /// Whether the object is on the bus.
     bool isExported() const { return m_exported; }
     QString path() const { return m_path; }
+
+    /// Shows `root`'s children as the menu. Returns whether hosts were told of a change.
+    bool setMenu(const MenuNode &root);
+    uint revision() const { return m_revision; }
+    /// The id the item at this key path has, or -1; for tests and diagnostics.
+    int idOfKeyPath(const QStringList &keyPath) const;
 
     void setLabelStyle(DBusMenuLabelStyle style);
     DBusMenuLabelStyle labelStyle() const { return m_style; }
@@ -91,47 +90,55 @@ public:
 public Q_SLOTS:
     uint GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                    quorril::DBusMenuLayoutItem &layout);
-    quorril::DBusMenuItemList GetGroupProperties(const QList<int> &ids,
-                                                 const QStringList &propertyNames);
+    QList<quorril::DBusMenuItem> GetGroupProperties(const QList<int> &ids,
+                                                    const QStringList &propertyNames);
     QDBusVariant GetProperty(int id, const QString &name);
     void Event(int id, const QString &eventId, const QDBusVariant &data, uint timestamp);
-    QList<int> EventGroup(const quorril::DBusMenuEventList &events);
+    QList<int> EventGroup(const QList<quorril::DBusMenuEvent> &events);
     bool AboutToShow(int id);
     QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);
 
 Q_SIGNALS:
     void LayoutUpdated(uint revision, int parent);
-    void ItemsPropertiesUpdated(const quorril::DBusMenuItemList &updatedProps,
-                                const quorril::DBusMenuItemKeysList &removedProps);
+    void ItemsPropertiesUpdated(const QList<quorril::DBusMenuItem> &updatedProps,
+                                const QList<quorril::DBusMenuItemKeys> &removedProps);
     void ItemActivationRequested(int id, uint timestamp);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// A host is about to show the menu (`id` 0) or one of its submenus; a change made to the
+    /// menu while this signal is handled is reported to that host.
+    void aboutToShow(int id);
 
 private:
-    int idOf(QAction *action);
-    QMenu *menuOf(int id) const;
-    QAction *actionOf(int id) const;
-    void follow(QMenu *menu);
-    QVariantMap propertiesOf(QAction *action);
-    DBusMenuLayoutItem layoutOf(int id, QMenu *menu, int depth, const QStringList &names);
+    struct Item {
+        QVariantMap properties;
+        QList<int> children;
+        std::function<void()> activate;
+        bool operator==(const Item &other) const {
+            return properties == other.properties && children == other.children;
+        }
+    };
+
+    int addItems(const MenuNode &node, const QString &keyPath, QHash<int, Item> &items,
+                 QHash<QString, int> &ids);
+    QVariantMap propertiesOf(const MenuNode &node);
+    DBusMenuLayoutItem layoutOf(int id, int depth, const QStringList &names) const;
     void scheduleLayoutUpdate();
     void emitLayoutUpdated();
     bool handleEvent(int id, const QString &eventId);
-    void fillSubmenus(QMenu *menu);
-    QByteArray pngOf(const QIcon &icon);
+    bool announceShowing(int id);
+    QByteArray pngOf(const MenuNode &node);
 
-    QPointer<QMenu> m_menu;
     QDBusConnection m_bus;
     QString m_path;
     bool m_exported = false;
     DBusMenuLabelStyle m_style = DBusMenuLabelStyle::underscoreMnemonics;
-    QHash<QAction *, int> m_ids;
-    QHash<int, QPointer<QAction>> m_actions;
+    MenuNode m_root;
+    QHash<int, Item> m_items;
+    QHash<QString, int> m_ids;
     int m_nextId = 1;
     uint m_revision = 1;
     bool m_updateScheduled = false;
-    QHash<qint64, QByteArray> m_pngs;
+    /// By icon key: the symbols are a small, fixed set.
+    QHash<QString, QByteArray> m_pngs;
 };
 
 } // namespace quorril

@@ -9,17 +9,6 @@ DBusMenuLabelStyle dbusMenuLabelStyle(QStringView hostProcessName) {
                                              : DBusMenuLabelStyle::underscoreMnemonics;
 }
 
-QString qtMenuShownText(QStringView actionText) {
-    QString shown;
-    shown.reserve(actionText.size());
-    for (qsizetype i = 0; i < actionText.size(); ++i) {
-        if (actionText[i] == u'&' && i + 1 < actionText.size())
-            ++i;
-        shown += actionText[i];
-    }
-    return shown;
-}
-
 QString dbusMenuLabel(QStringView text, DBusMenuLabelStyle style) {
     QString label = text.toString();
     if (style == DBusMenuLabelStyle::gnomeShell) {
@@ -32,26 +21,6 @@ QString dbusMenuLabel(QStringView text, DBusMenuLabelStyle style) {
     // Every underscore doubled leaves no mnemonic, so libdbusmenu sets the label as plain
     // text and shows each "__" as one underscore, however the menu was opened.
     return label.replace(u'_', QStringLiteral("__"));
-}
-
-QList<QStringList> dbusMenuShortcut(const QKeySequence &keys) {
-    QList<QStringList> chords;
-    for (int i = 0; i < keys.count(); ++i) {
-        const QKeyCombination chord = keys[i];
-        const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers();
-        QStringList names;
-        if (modifiers & Qt::ControlModifier)
-            names << QStringLiteral("Control");
-        if (modifiers & Qt::AltModifier)
-            names << QStringLiteral("Alt");
-        if (modifiers & Qt::ShiftModifier)
-            names << QStringLiteral("Shift");
-        if (modifiers & Qt::MetaModifier)
-            names << QStringLiteral("Super");
-        names << QKeySequence(chord.key()).toString(QKeySequence::PortableText);
-        chords << names;
-    }
-    return chords;
 }
 
 QString symbolicIconName(QStringView themeName) {
@@ -70,7 +39,7 @@ QVariantMap dbusMenuProperties(const DBusMenuItemFacts &item, DBusMenuLabelStyle
     if (item.separator) {
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
-        QString text = qtMenuShownText(item.text);
+        QString text = item.text;
         // GNOME Shell drops the icon of a row with a submenu; the word stays readable.
         if (style == DBusMenuLabelStyle::gnomeShell && item.hasSubmenu &&
             !item.iconStandIn.isEmpty())
@@ -80,9 +49,6 @@ QVariantMap dbusMenuProperties(const DBusMenuItemFacts &item, DBusMenuLabelStyle
             properties.insert(QStringLiteral("icon-name"), item.iconName);
         else if (!item.iconPng.isEmpty())
             properties.insert(QStringLiteral("icon-data"), item.iconPng);
-        if (!item.shortcut.isEmpty())
-            properties.insert(QStringLiteral("shortcut"),
-                              QVariant::fromValue(dbusMenuShortcut(item.shortcut)));
         if (item.hasSubmenu)
             properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,15 +23,8 @@ enum class DBusMenuLabelStyle {
 /// StatusNotifierWatcher), by its process name.
 DBusMenuLabelStyle dbusMenuLabelStyle(QStringView hostProcessName);
 
-/// What a menu Qt draws shows for an action's text: "&&" is one ampersand and any other "&"
-/// only marks a mnemonic.
-QString qtMenuShownText(QStringView actionText);
-
 /// The label to send so that the host shows `text` exactly as written, with no mnemonic.
 QString dbusMenuLabel(QStringView text, DBusMenuLabelStyle style);
-
-/// A shortcut as DBusMenu sends it: one list of key names per chord, modifiers first.
-QList<QStringList> dbusMenuShortcut(const QKeySequence &keys);
 
 /// The symbolic name a host colours for its own menus, for a freedesktop icon name; empty
 /// when the name has none.
@@ -40,7 +32,7 @@ QString symbolicIconName(QStringView themeName);
 
 /// What the exporter knows of one menu item.
 struct DBusMenuItemFacts {
-    /// As the action holds it, in the Qt menu's own markup.
+    /// As shown, with no mnemonic markup.
     QString text;
     bool separator = false;
     bool enabled = true;
@@ -50,7 +42,6 @@ struct DBusMenuItemFacts {
     QString iconName;
     /// The icon's pixels as PNG, where there is no name.
     QByteArray iconPng;
-    QKeySequence shortcut;
     /// A word that stands in for the icon of a submenu row where the host draws none.
     QString iconStandIn;
 };

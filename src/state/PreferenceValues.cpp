@@ -88,4 +88,11 @@ std::optional<TeamRequests> parseTeamRequests(QStringView text) {
     return static_cast<TeamRequests>(index);
 }
 
+int clampedMenuEntryLimit(std::optional<double> stored) {
+    if (!stored || !std::isfinite(*stored))
+        return kDefaultMenuEntryLimit;
+    return int(
+        std::clamp(std::round(*stored), double(kMinMenuEntryLimit), double(kMaxMenuEntryLimit)));
+}
+
 } // namespace quorril

@@ -26,6 +26,14 @@ double storedRefreshInterval(const QVariant &value);
 double clampedRefreshInterval(double seconds);
 bool isAllowedRefreshInterval(double seconds);
 
+/// How many entries the tray menu lists at most, and the bounds a stored value is held within.
+inline constexpr int kDefaultMenuEntryLimit = 10;
+inline constexpr int kMinMenuEntryLimit = 3;
+inline constexpr int kMaxMenuEntryLimit = 50;
+/// The limit a stored number stands for: none or one that is not finite reads the default, a
+/// fraction rounds, and the result is held within the bounds.
+int clampedMenuEntryLimit(std::optional<double> stored);
+
 /// How the tray icon is drawn: to suit the panel, or always light (for a dark panel) or dark.
 enum class TrayIconStyle { automatic, light, dark };
 

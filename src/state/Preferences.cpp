@@ -29,6 +29,7 @@ const QList<PreferenceKey> &preferenceKeys() {
         {teamRequests, PreferenceType::text, teamRequestsText(TeamRequests::show),
          teamRequestsTexts()},
         {sortWaitingLongestFirst, PreferenceType::boolean, false, {}},
+        {menuEntryLimit, PreferenceType::number, kDefaultMenuEntryLimit, {}},
     };
     return keys;
 }
@@ -215,6 +216,13 @@ bool Preferences::setSortWaitingLongestFirst(bool value) {
     return write(PreferenceKeys::sortWaitingLongestFirst, value);
 }
 
+int Preferences::menuEntryLimit() const {
+    return clampedMenuEntryLimit(storedNumber(raw(PreferenceKeys::menuEntryLimit)));
+}
+bool Preferences::setMenuEntryLimit(int value) {
+    return write(PreferenceKeys::menuEntryLimit, value);
+}
+
 QVariant Preferences::value(const PreferenceKey &key) const {
     namespace K = PreferenceKeys;
     using Getter = QVariant (*)(const Preferences &);
@@ -238,6 +246,7 @@ QVariant Preferences::value(const PreferenceKey &key) const {
          [](const Preferences &p) -> QVariant { return teamRequestsText(p.teamRequests()); }},
         {K::sortWaitingLongestFirst,
          [](const Preferences &p) -> QVariant { return p.sortWaitingLongestFirst(); }},
+        {K::menuEntryLimit, [](const Preferences &p) -> QVariant { return p.menuEntryLimit(); }},
     };
     for (const auto &[name, getter] : getters) {
         if (qstrcmp(name, key.key) == 0)

@@ -47,6 +47,7 @@ inline constexpr const char *excludedRepositories = "excludedRepositories";
 inline constexpr const char *hideBots = "hideBots";
 inline constexpr const char *teamRequests = "teamRequests";
 inline constexpr const char *sortWaitingLongestFirst = "sortWaitingLongestFirst";
+inline constexpr const char *menuEntryLimit = "menuEntryLimit";
 } // namespace PreferenceKeys
 
 /// Tells which table keys changed value: after the store wrote them, or after `reload` took in
@@ -104,6 +105,10 @@ public:
     /// When on, takes the place of the newest/oldest order.
     bool sortWaitingLongestFirst() const;
     bool setSortWaitingLongestFirst(bool value);
+    /// How many entries the tray menu lists before "Show All"; a value that is absent or not a
+    /// number reads 10, and one outside 3 … 50 reads as the nearest bound.
+    int menuEntryLimit() const;
+    bool setMenuEntryLimit(int value);
 
     /// The value of a table key as the typed readers above read it.
     QVariant value(const PreferenceKey &key) const;

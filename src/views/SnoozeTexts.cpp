@@ -15,6 +15,15 @@ QList<SnoozeChoice> snoozeChoices() {
             {QCoreApplication::translate("SnoozeTexts", "For a Week"), kSnoozeWeek}};
 }
 
+QList<SnoozeChoice> entrySnoozeChoices() {
+    //: Command among a pull request's details: hide it until it is updated
+    return {{QCoreApplication::translate("SnoozeTexts", "Snooze Until It Changes"), std::nullopt},
+            //: Command among a pull request's details: hide it for one day
+            {QCoreApplication::translate("SnoozeTexts", "Snooze for a Day"), kSnoozeDay},
+            //: Command among a pull request's details: hide it for one week
+            {QCoreApplication::translate("SnoozeTexts", "Snooze for a Week"), kSnoozeWeek}};
+}
+
 QString snoozedSectionTitle(qsizetype count) {
     //: Menu section of snoozed pull requests; %1 is how many
     return QCoreApplication::translate("SnoozeTexts", "Snoozed (%1)").arg(count);

@@ -19,6 +19,10 @@ struct SnoozeChoice {
 /// "Until It Changes", "For a Day", "For a Week", in that order.
 QList<SnoozeChoice> snoozeChoices();
 
+/// The same choices where they stand among an entry's other commands: "Snooze Until It
+/// Changes", "Snooze for a Day", "Snooze for a Week".
+QList<SnoozeChoice> entrySnoozeChoices();
+
 /// "Snoozed (3)".
 QString snoozedSectionTitle(qsizetype count);
 

@@ -139,6 +139,9 @@ private Q_SLOTS:
         QCOMPARE(run({"config", "excludedRepositories", "acme/docs, */website"}).status, 0);
         QCOMPARE(run({"config", "hideBots", "true"}).status, 0);
         QCOMPARE(run({"config", "sortWaitingLongestFirst"}).out, QStringLiteral("false\n"));
+        QCOMPARE(run({"config", "menuEntryLimit"}).out, QStringLiteral("10\n"));
+        QCOMPARE(run({"config", "menuEntryLimit", "25"}).status, 0);
+        QCOMPARE(run({"config", "menuEntryLimit"}).out, QStringLiteral("25\n"));
         const QString after = run({"config"}).out;
         for (const char *line :
              {"teamRequests=apart\n", "excludedRepositories=acme/docs, */website\n",
@@ -170,6 +173,11 @@ private Q_SLOTS:
         QTest::newRow("team requests mode that is not a choice")
             << QStringList{"config", "teamRequests", "mine"}
             << "teamRequests takes show, apart, hide, not 'mine'";
+        QTest::newRow("an entry limit under three names the range")
+            << QStringList{"config", "menuEntryLimit", "2"}
+            << "menuEntryLimit takes a whole number from 3 to 50, not '2'";
+        QTest::newRow("an entry limit that is a fraction")
+            << QStringList{"config", "menuEntryLimit", "12.5"} << "takes a whole number";
         QTest::newRow("hideBots takes a Boolean")
             << QStringList{"config", "hideBots", "1"} << "hideBots takes true or false";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command";

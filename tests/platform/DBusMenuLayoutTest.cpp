@@ -78,25 +78,6 @@ private Q_SLOTS:
         QCOMPARE(gnomeShellShows(dbusMenuLabel(text, DBusMenuLabelStyle::gnomeShell)), text);
     }
 
-    void theMenuTextsOfQtReadBackAsWritten_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("an ampersand") << "Fix login & logout";
-        QTest::newRow("doubled ampersands") << "a && b";
-        QTest::newRow("a trailing ampersand") << "Tom &";
-        QTest::newRow("a lone ampersand") << "&";
-        QTest::newRow("underscores") << "data_pipeline \u00B7 R&D_ops";
-    }
-    void theMenuTextsOfQtReadBackAsWritten() {
-        QFETCH(QString, text);
-        // The menu holds texts escaped for Qt's own drawing; the export reads them back.
-        QCOMPARE(qtMenuShownText(menuLabel(text)), text);
-    }
-
-    void aMnemonicMarkOfQtIsDropped() {
-        QCOMPARE(qtMenuShownText(u"&Quit"), QStringLiteral("Quit"));
-        QCOMPARE(qtMenuShownText(u"Save &As && Close"), QStringLiteral("Save As & Close"));
-    }
-
     void itemProperties_data() {
         QTest::addColumn<DBusMenuItemFacts>("facts");
         QTest::addColumn<DBusMenuLabelStyle>("style");
@@ -125,12 +106,9 @@ private Q_SLOTS:
         command.text = QStringLiteral("Refresh Now");
         command.iconName = QStringLiteral("view-refresh-symbolic");
         command.iconPng = QByteArrayLiteral("png");
-        command.shortcut = QKeySequence(Qt::CTRL | Qt::Key_R);
-        QTest::newRow("a command with a themed icon and a shortcut")
+        QTest::newRow("a command with a themed icon")
             << command << u
-            << QVariantMap{{"label", "Refresh Now"},
-                           {"icon-name", "view-refresh-symbolic"},
-                           {"shortcut", QVariant::fromValue(QList<QStringList>{{"Control", "R"}})}};
+            << QVariantMap{{"label", "Refresh Now"}, {"icon-name", "view-refresh-symbolic"}};
 
         DBusMenuItemFacts pixels;
         pixels.text = QStringLiteral("Copy URL");
@@ -140,7 +118,7 @@ private Q_SLOTS:
             << QVariantMap{{"label", "Copy URL"}, {"icon-data", QByteArrayLiteral("png")}};
 
         DBusMenuItemFacts draft;
-        draft.text = QStringLiteral("forge/web \u00B7 R&&D_x");
+        draft.text = QStringLiteral("forge/web \u00B7 R&D_x");
         draft.hasSubmenu = true;
         draft.iconName = QStringLiteral("document-edit-symbolic");
         draft.iconStandIn = QStringLiteral("Draft");
@@ -167,20 +145,8 @@ private Q_SLOTS:
         QFETCH(QVariantMap, expected);
         const QVariantMap properties = dbusMenuProperties(facts, style);
         QCOMPARE(properties.keys(), expected.keys());
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            if (it.key() == u"shortcut")
-                QCOMPARE(properties.value(it.key()).value<QList<QStringList>>(),
-                         it.value().value<QList<QStringList>>());
-            else
-                QCOMPARE(properties.value(it.key()), it.value());
-        }
-    }
-
-    void shortcutsNameModifiersFirst() {
-        QCOMPARE(dbusMenuShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma)),
-                 (QList<QStringList>{{"Control", "Shift", ","}}));
-        QCOMPARE(dbusMenuShortcut(QKeySequence(Qt::Key_F5)), (QList<QStringList>{{"F5"}}));
-        QVERIFY(dbusMenuShortcut(QKeySequence()).isEmpty());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(properties.value(it.key()), it.value());
     }
 
     void askedForPropertiesOnly() {

@@ -189,17 +189,36 @@ private Q_SLOTS:
         QStringList names;
         for (const PreferenceKey &k : preferenceKeys())
             names << QLatin1String(k.key);
-        QCOMPARE(names, (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst",
-                                     "filterDrafts", "groupByRepo", "excludedLabels",
-                                     "hasCompletedOnboarding", "providerAccounts",
-                                     "notifyNewReviews", "trayIconStyle", "excludedRepositories",
-                                     "hideBots", "teamRequests", "sortWaitingLongestFirst"}));
+        QCOMPARE(names,
+                 (QStringList{"isDemoMode", "refreshInterval", "sortNewestFirst", "filterDrafts",
+                              "groupByRepo", "excludedLabels", "hasCompletedOnboarding",
+                              "providerAccounts", "notifyNewReviews", "trayIconStyle",
+                              "excludedRepositories", "hideBots", "teamRequests",
+                              "sortWaitingLongestFirst", "menuEntryLimit"}));
         QVERIFY(!findPreferenceKey(QStringLiteral("refreshinterval")));
         const Preferences prefs(freshPath());
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("sortNewestFirst"))),
                  QVariant(true));
         QCOMPARE(prefs.value(*findPreferenceKey(QStringLiteral("refreshInterval"))),
                  QVariant(600.0));
+    }
+
+    void menuEntryLimitIsHeldWithinItsBounds_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("absent reads ten") << QByteArray() << 10;
+        QTest::newRow("a stored limit within bounds stays")
+            << QByteArray("menuEntryLimit=25") << 25;
+        QTest::newRow("text reads ten") << QByteArray("menuEntryLimit=many") << 10;
+        QTest::newRow("under three reads three") << QByteArray("menuEntryLimit=0") << 3;
+        QTest::newRow("over fifty reads fifty") << QByteArray("menuEntryLimit=500") << 50;
+        QTest::newRow("a fraction rounds") << QByteArray("menuEntryLimit=12.6") << 13;
+        QTest::newRow("infinity reads ten") << QByteArray("menuEntryLimit=inf") << 10;
+    }
+    void menuEntryLimitIsHeldWithinItsBounds() {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, limit);
+        QCOMPARE(storeWithLines(lines).menuEntryLimit(), limit);
     }
 
     void trayIconStyleReadsOnlyItsThreeTexts_data() {

@@ -12,6 +12,7 @@
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconImage.h"
 #include "views/menubar/TrayIconView.h"
+#include "views/menubar/TrayMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -253,14 +254,14 @@ private Q_SLOTS:
         QCOMPARE(describe(menu), items);
     }
 
-    void commandsCarryShortcutsAndIcons() {
+    void commandsCarryIconsButNoShortcutHints() {
         QMenu menu;
         RefreshState failed;
         failed.lastError = QStringLiteral("timeout");
         buildMenuContent(menu, {failed, true, {}, true}, actions());
-        QCOMPARE(find(menu, "Refresh Now")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-        QCOMPARE(find(menu, "Settings...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-        QCOMPARE(find(menu, "Quit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        // A panel draws a hint it cannot act on.
+        for (const char *command : {"Refresh Now", "Settings...", "Quit"})
+            QVERIFY2(find(menu, command)->shortcut().isEmpty(), command);
         QVERIFY(!find(menu, "Refresh Now")->icon().isNull());
         QVERIFY(!find(menu, "Settings...")->icon().isNull());
         QVERIFY(find(menu, "Quit")->icon().isNull());
@@ -296,11 +297,6 @@ private Q_SLOTS:
         QVERIFY(!draftMenu->icon().isNull());
         QVERIFY(plainMenu->icon().isNull());
         QCOMPARE(shownText(draftMenu->menuAction()->toolTip()), QStringLiteral("Draft work"));
-        // Details are made only when an entry is about to show, once however often it opens.
-        QVERIFY(draftMenu->isEmpty());
-        Q_EMIT draftMenu->aboutToShow();
-        Q_EMIT draftMenu->aboutToShow();
-        Q_EMIT plainMenu->aboutToShow();
         const QStringList lines = describe(*draftMenu);
         QCOMPARE(lines.mid(0, 4),
                  (QStringList{"[d] by octo", "[d] team/web #7", "[d] Draft", "[d] bug"}));
@@ -331,7 +327,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("excludedRepositories");
         QTest::addColumn<bool>("hideBots");
         QTest::addColumn<QStringList>("entries");  // "> title" rows of the list area, in order
-        QTest::addColumn<QStringList>("teamMenu"); // the rows of "Team Requests (N)"
+        QTest::addColumn<QStringList>("teamMenu"); // the entries under "Team Requests (N)"
         QTest::addColumn<QString>("tooltip");
         const QString mine = QStringLiteral("> team/web \u00B7 Mine");
         const QString teamOne = QStringLiteral("> team/web \u00B7 Team one");
@@ -341,9 +337,9 @@ private Q_SLOTS:
             << "show"
             << "" << false << QStringList{mine, teamOne, teamTwo, bot} << QStringList()
             << "4 pull requests awaiting review";
-        QTest::newRow("apart: a submenu after mine, still counted")
+        QTest::newRow("apart: a section after mine, still counted")
             << "apart"
-            << "" << false << QStringList{mine, bot, QStringLiteral("> Team Requests (2)")}
+            << "" << false << QStringList{mine, bot, teamOne, teamTwo}
             << QStringList{teamOne, teamTwo} << "4 pull requests awaiting review";
         QTest::newRow("hide: neither listed nor counted")
             << "hide"
@@ -386,10 +382,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!state.refreshState().isRefreshing);
         QTRY_COMPARE(tray.trayIconView()->toolTip(), tooltip);
         QCOMPARE(describe(*tray.menu()).filter(QRegularExpression("^> ")), entries);
-        QAction *team = find(*tray.menu(), "Team Requests (2)");
-        QCOMPARE(team != nullptr, !teamMenu.isEmpty());
-        if (team)
-            QCOMPARE(describe(*team->menu()), teamMenu);
+        // A header, not a submenu: some panels show no submenu inside a submenu.
+        const QStringList rows = describe(*tray.menu());
+        const qsizetype header = rows.indexOf(QStringLiteral("[d] Team Requests (2)"));
+        QCOMPARE(header >= 0, !teamMenu.isEmpty());
+        if (header >= 0)
+            QCOMPARE(rows.mid(header + 1, teamMenu.size()), teamMenu);
     }
 
     void entrySubmenuTellsWhatAReviewerAsksFirst() {
@@ -413,9 +411,12 @@ private Q_SLOTS:
         QMenu *entry = find(menu, QStringLiteral("team/web \u00B7 Fix login"))->menu();
         // The failing checks mark the entry; the title stays as it is.
         QVERIFY(!entry->icon().isNull());
-        QCOMPARE(entry->menuAction()->property(kIconStandInProperty).toString(), "Failing");
-        QVERIFY(entry->isEmpty());
-        Q_EMIT entry->aboutToShow();
+        const MenuNode tree =
+            trayMenu({listed({{QString(), {PullRequest(fields)}}}), true, {}, true}, actions());
+        const auto node = std::find_if(tree.children.cbegin(), tree.children.cend(),
+                                       [](const MenuNode &n) { return n.hasSubmenu(); });
+        QVERIFY(node != tree.children.cend());
+        QCOMPARE(node->iconStandIn, QStringLiteral("Failing"));
         const QStringList lines = describe(*entry);
         const qsizetype at = lines.indexOf("[d] Requested from team Core, Web");
         QVERIFY2(at > 0, qPrintable(lines.join(u'\n')));
@@ -440,20 +441,19 @@ private Q_SLOTS:
         buildMenuContent(menu, {state, true, {}, true}, a);
         QVERIFY(!find(menu, "Snoozed (0)"));
         QMenu *entryMenu = find(menu, "team/web \u00B7 Ready")->menu();
-        Q_EMIT entryMenu->aboutToShow();
-        QCOMPARE(describe(*entryMenu).last(), QStringLiteral("> Snooze"));
-        QMenu *snoozeMenu = find(*entryMenu, "Snooze")->menu();
-        QCOMPARE(describe(*snoozeMenu),
-                 (QStringList{"[e] Until It Changes", "[e] For a Day", "[e] For a Week"}));
-        for (const QAction *choice : snoozeMenu->actions())
-            const_cast<QAction *>(choice)->trigger();
+        // The choices stand in the entry's own submenu: no submenu inside a submenu.
+        const QStringList choices{"[e] Snooze Until It Changes", "[e] Snooze for a Day",
+                                  "[e] Snooze for a Week"};
+        QCOMPARE(describe(*entryMenu).mid(describe(*entryMenu).size() - 4),
+                 QStringList{"---"} + choices);
+        for (const QString &choice : choices)
+            find(*entryMenu, choice.mid(4))->trigger();
         const QString url = entry.htmlURL();
         QCOMPARE(snoozed, (QList<std::pair<QString, SnoozeLength>>{
                               {url, std::nullopt}, {url, kSnoozeDay}, {url, kSnoozeWeek}}));
         // Without an address there is nothing to keep it by.
         QMenu *noAddressMenu = find(menu, " \u00B7 Nowhere")->menu();
-        Q_EMIT noAddressMenu->aboutToShow();
-        QVERIFY(!find(*noAddressMenu, "Snooze"));
+        QVERIFY(!find(*noAddressMenu, "Snooze for a Day"));
 
         // Everything snoozed: the list says so, and the section follows it.
         RefreshState allSnoozed;
@@ -469,19 +469,75 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(at - 1, 4),
                  (QStringList{"[d] All caught up!", "> Snoozed (2)", "---", "[e] Refresh Now"}));
         QMenu *section = find(menu, "Snoozed (2)")->menu();
-        QVERIFY(section->isEmpty());
-        Q_EMIT section->aboutToShow();
-        QCOMPARE(describe(*section),
-                 (QStringList{"> team/web \u00B7 Ready", "> https://git.example.org/o/r/pulls/3"}));
-        QMenu *first = section->actions().first()->menu();
-        QCOMPARE(describe(*first), (QStringList{"[d] Until it changes", "---", "[e] Wake Up",
-                                                "[e] Open in Browser"}));
-        const QString until = describe(*section->actions().last()->menu()).first();
-        QVERIFY2(until.startsWith("[d] Until ") && until.contains("2025"), qPrintable(until));
-        find(*first, "Wake Up")->trigger();
+        const QStringList rows = describe(*section);
+        QCOMPARE(rows.mid(0, 5), (QStringList{"[d] team/web \u00B7 Ready", "[d] Until it changes",
+                                              "[e] Wake Up", "[e] Open in Browser", "---"}));
+        QCOMPARE(rows.at(5), QStringLiteral("[d] https://git.example.org/o/r/pulls/3"));
+        QVERIFY2(rows.at(6).startsWith("[d] Until ") && rows.at(6).contains("2025"),
+                 qPrintable(rows.at(6)));
+        QVERIFY(section->findChildren<QMenu *>().isEmpty());
+        find(*section, "Wake Up")->trigger();
         QCOMPARE(woken, QStringList{url});
-        find(*first, "Open in Browser")->trigger();
+        find(*section, "Open in Browser")->trigger();
         QCOMPARE(m_opened.last(), QUrl(url));
+    }
+
+    void theMenuListsAtMostTheLimitThenShowAll_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<int>("inMenu");
+        QTest::newRow("fewer entries than the limit: no Show All") << 4 << 10 << false << 4;
+        QTest::newRow("exactly the limit: no Show All") << 10 << 10 << false << 10;
+        QTest::newRow("one more than the limit") << 11 << 10 << false << 10;
+        QTest::newRow("thirty at the smallest limit") << 30 << 3 << false << 3;
+        QTest::newRow("grouped: headers only above entries that show") << 12 << 5 << true << 5;
+    }
+    void theMenuListsAtMostTheLimitThenShowAll() {
+        QFETCH(int, entries);
+        QFETCH(int, limit);
+        QFETCH(bool, grouped);
+        QFETCH(int, inMenu);
+        GroupedPullRequests groups;
+        for (int i = 0; i < entries; ++i) {
+            const QString repo = QStringLiteral("team/r%1").arg(i / 2);
+            const PullRequest entry =
+                pr(QString::number(i), repo, QStringLiteral("Change %1").arg(i), false,
+                   QStringLiteral("https://github.com/%1/pull/%2").arg(repo).arg(i));
+            if (grouped && (groups.isEmpty() || groups.last().name != repo))
+                groups.append({repo, {}});
+            else if (!grouped && groups.isEmpty())
+                groups.append({QString(), {}});
+            groups.last().pullRequests << entry;
+        }
+        int shown = 0;
+        MenuContentActions a = actions();
+        a.showAll = [&shown] { ++shown; };
+        MenuContentInputs inputs{listed(groups), true, {}, true};
+        inputs.menuEntryLimit = limit;
+        QMenu menu;
+        buildMenuContent(menu, inputs, a);
+        const QStringList rows = describe(menu);
+        QCOMPARE(rows.filter(QRegularExpression("^> ")).size(), inMenu);
+        // The count says how many there are in all.
+        QCOMPARE(rows.first(), QStringLiteral("[d] %1 PRs awaiting review").arg(entries));
+        QAction *showAll =
+            find(menu, QStringLiteral("Show All %1 in the List Window\u2026").arg(entries));
+        QCOMPARE(showAll != nullptr, entries > limit);
+        if (grouped) {
+            // Each header shown stands right above an entry.
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                if (rows[i].startsWith(QStringLiteral("[d] team/")))
+                    QVERIFY2(rows.value(i + 1).startsWith(QStringLiteral("> ")),
+                             qPrintable(rows[i]));
+            }
+        }
+        if (showAll) {
+            QCOMPARE(rows.indexOf(QStringLiteral("[e] ") + showAll->text()),
+                     rows.lastIndexOf(QRegularExpression("> .*")) + 1);
+            showAll->trigger();
+            QCOMPARE(shown, 1);
+        }
     }
 
     void keptEntriesSaySinceWhenTheyAreNotUpdated() {
@@ -634,6 +690,7 @@ private Q_SLOTS:
         auto clock = std::make_shared<VirtualClock>();
         auto client = std::make_shared<ScriptedClient>(clock);
         client->script = {GitServiceError(GitServiceError::Kind::unauthorized),
+                          QList<PullRequest>{pr("1", "team/web", "Fix login")},
                           QList<PullRequest>{pr("1", "team/web", "Fix login")}};
         AppStateDependencies deps{std::make_shared<Preferences>(dir.filePath("q.conf")),
                                   clock,
@@ -671,6 +728,13 @@ private Q_SLOTS:
         clock->advance(1);
         QTRY_VERIFY(find(menu, QStringLiteral("team/web \u00B7 Fix login")));
         QVERIFY(!tray.trayIconView()->isSpinning());
+        // A refresh that finds the same queue leaves the menu as it is.
+        QAction *quit = find(menu, "Quit");
+        find(menu, "Refresh Now")->trigger();
+        clock->advance(1);
+        QTRY_VERIFY(!state.refreshState().isRefreshing);
+        QTest::qWait(20);
+        QCOMPARE(find(menu, "Quit"), quit);
 
         connected = false;
         tray.scheduleRebuild();

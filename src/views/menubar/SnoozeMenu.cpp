@@ -53,16 +53,4 @@ void addSnoozeMenu(QMenu &entryMenu, const QString &url, const MenuContentAction
     entryMenu.addMenu(snooze);
 }
 
-void addSnoozedMenu(QMenu &menu, const QList<SnoozedEntry> &snoozed,
-                    const MenuContentActions &actions) {
-    if (snoozed.isEmpty())
-        return;
-    auto *submenu = new QMenu(menuLabel(snoozedSectionTitle(snoozed.size())), &menu);
-    menu.addMenu(submenu);
-    QObject::connect(
-        submenu, &QMenu::aboutToShow, submenu,
-        [submenu, snoozed, actions] { fillSnoozedMenu(*submenu, snoozed, actions); },
-        Qt::SingleShotConnection);
-}
-
 } // namespace quorril

@@ -5,9 +5,11 @@
 #include "platform/Log.h"
 #include "platform/StatusNotifierItem.h"
 #include "state/AppState.h"
+#include "state/Preferences.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayHost.h"
 #include "views/menubar/TrayIconView.h"
+#include "views/menubar/TrayMenu.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -52,7 +54,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     , m_icon(new TrayIconView(this))
     , m_item(new StatusNotifierItem(bus, QString::fromLatin1(kApplicationId),
                                     QStringLiteral("Quorril"), this))
-    , m_exporter(new DBusMenuExporter(m_menu.get(), bus, kMenuPath, this)) {
+    , m_exporter(new DBusMenuExporter(bus, kMenuPath, this)) {
     QPointer<WindowRouter> routerGuard(&router);
     AppState *statePointer = &state;
     m_actions.refresh = [statePointer] { statePointer->startManualRefresh(); };
@@ -75,6 +77,10 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
         statePointer->snooze(url, length);
     };
     m_actions.wake = [statePointer](const QString &url) { statePointer->wake(url); };
+    m_actions.showAll = [routerGuard] {
+        if (routerGuard)
+            routerGuard->openListWindow();
+    };
 
     m_item->setMenu(QDBusObjectPath(kMenuPath));
     // A click on the item is for the window that lists everything; the menu has its own button.
@@ -94,6 +100,14 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
         if (m_xembed)
             m_xembed->setToolTip(m_icon->toolTip());
     });
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayController::menuAboutToShow);
+    connect(m_exporter, &DBusMenuExporter::aboutToShow, this, [this](int id) {
+        if (id != 0)
+            return;
+        // Times the entries tell ("waiting for 2 h") as of the moment the panel opens the menu.
+        rebuild();
+        Q_EMIT menuAboutToShow();
+    });
     connect(&state, &AppState::refreshStateChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::isDemoModeChanged, this, &TrayController::scheduleRebuild);
     connect(&state, &AppState::accountsChanged, this, &TrayController::scheduleRebuild);
@@ -103,6 +117,19 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
 TrayController::~TrayController() {
     // The tray icon refers to the menu: it goes first.
     delete m_xembed;
+}
+
+void TrayController::followPreferences(std::shared_ptr<Preferences> preferences) {
+    if (m_preferences)
+        disconnect(&m_preferences->notifier(), nullptr, this, nullptr);
+    m_preferences = std::move(preferences);
+    if (m_preferences)
+        connect(&m_preferences->notifier(), &PreferencesNotifier::changed, this,
+                [this](const QStringList &keys) {
+                    if (keys.contains(QLatin1String(PreferenceKeys::menuEntryLimit)))
+                        scheduleRebuild();
+                });
+    scheduleRebuild();
 }
 
 void TrayController::showInTray() {
@@ -160,7 +187,16 @@ void TrayController::scheduleRebuild() {
 
 void TrayController::rebuild() {
     m_rebuildScheduled = false;
-    buildMenuContent(*m_menu, menuContentInputs(m_state, m_isConnected()), m_actions);
+    MenuContentInputs inputs = menuContentInputs(m_state, m_isConnected());
+    if (m_preferences)
+        inputs.menuEntryLimit = m_preferences->menuEntryLimit();
+    const MenuNode menu = trayMenu(inputs, m_actions);
+    // Hosts hear of a change only; the items' commands are always the latest.
+    m_exporter->setMenu(menu);
+    if (menu != m_shownMenu) {
+        renderMenu(*m_menu, menu);
+        m_shownMenu = menu;
+    }
     m_icon->show(trayLabel(trayLabelInputs(m_state)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MenuTree.h"
 #include "views/menubar/MenuContent.h"
 #include "views/menubar/PullRequestActions.h"
 #include "views/menubar/TrayLabel.h"
@@ -18,6 +19,7 @@ namespace quorril {
 
 class AppState;
 class DBusMenuExporter;
+class Preferences;
 class StatusNotifierItem;
 class TrayIconView;
 class WindowRouter;
@@ -45,6 +47,9 @@ public:
     const MenuContentActions &menuActions() const { return m_actions; }
     TrayIconView *trayIconView() const { return m_icon; }
 
+    /// Follows the menu's entry limit; without preferences the menu lists the default number.
+    void followPreferences(std::shared_ptr<Preferences> preferences);
+
     /// Puts the item in a tray and follows the StatusNotifierItem hosts coming and going.
     void showInTray();
     /// Whether a tray shows the item at this moment, as far as can be told.
@@ -57,6 +62,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// A StatusNotifierItem host appeared or went away.
     void trayAvailabilityChanged(bool available);
+    /// The menu is about to open, drawn by Qt or by a panel.
+    void menuAboutToShow();
 
 private:
     void rebuild();
@@ -74,6 +81,9 @@ private:
     bool m_shown = false;
     std::optional<bool> m_hostPresent;
     MenuContentActions m_actions;
+    std::shared_ptr<Preferences> m_preferences;
+    /// What the menu showed when last built; Qt's menu is built again only when it changes.
+    std::optional<MenuNode> m_shownMenu;
     bool m_rebuildScheduled = false;
 };
 
