@@ -5,13 +5,17 @@
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <QtEndian>
+
+#include <utility>
 
 namespace quorril {
 
@@ -19,6 +23,8 @@ namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItemPath = QStringLiteral("/StatusNotifierItem");
+// A spinning icon changes many times a second; hosts that redraw on each change fall behind.
+constexpr int kNewIconInterval = 300;
 
 void registerTypes() {
     static const bool registered = [] {
@@ -80,17 +86,17 @@ public Q_SLOTS:
     void Activate(int x, int y) {
         Q_UNUSED(x);
         Q_UNUSED(y);
-        Q_EMIT m_item->activated();
+        m_item->activate(caller());
     }
     void SecondaryActivate(int x, int y) {
         Q_UNUSED(x);
         Q_UNUSED(y);
-        Q_EMIT m_item->activated();
+        m_item->activate(caller());
     }
     // On Wayland only a window given a token by the compositor may take the focus: hosts hand
-    // one over just before Activate. Qt's Wayland windows use this variable when next activated.
+    // one over just before Activate.
     void ProvideXdgActivationToken(const QString &token) {
-        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        m_item->offerActivationToken(token, caller());
     }
     // Hosts draw the exported menu themselves; a menu of our own would float free of the panel.
     void ContextMenu(int x, int y) {
@@ -111,6 +117,8 @@ Q_SIGNALS:
     void NewStatus(const QString &status);
 
 private:
+    QString caller() const { return m_item->busCaller(); }
+
     StatusNotifierItem *m_item;
 };
 
@@ -176,9 +184,12 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString id, QString 
     : QObject(parent)
     , m_bus(std::move(bus))
     , m_id(std::move(id))
-    , m_title(std::move(title)) {
+    , m_title(std::move(title))
+    , m_iconTimer(new QTimer(this)) {
     registerTypes();
     new StatusNotifierItemAdaptor(this);
+    m_iconTimer->setSingleShot(true);
+    connect(m_iconTimer, &QTimer::timeout, this, &StatusNotifierItem::announceIcon);
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -239,14 +250,39 @@ void StatusNotifierItem::registerWithWatcher() {
 }
 
 void StatusNotifierItem::setIcon(const QIcon &icon) {
-    m_pixmaps = statusNotifierPixmaps(icon, {16, 22, 24, 32, 48, 64});
+    m_icon = icon;
+    m_pixmapsStale = true;
+    scheduleNewIcon();
+}
+
+const StatusNotifierPixmaps &StatusNotifierItem::pixmaps() const {
+    if (m_pixmapsStale) {
+        m_pixmaps = statusNotifierPixmaps(m_icon, {16, 22, 24, 32, 48, 64});
+        m_pixmapsStale = false;
+    }
+    return m_pixmaps;
+}
+
+void StatusNotifierItem::scheduleNewIcon() {
+    if (m_iconTimer->isActive())
+        return;
+    const qint64 since = m_sinceNewIcon.isValid() ? m_sinceNewIcon.elapsed() : kNewIconInterval;
+    if (since >= kNewIconInterval)
+        announceIcon();
+    else
+        m_iconTimer->start(int(kNewIconInterval - since));
+}
+
+void StatusNotifierItem::announceIcon() {
+    m_sinceNewIcon.start();
+    // Hosts read the latest icon when told, so the last change always arrives.
     Q_EMIT newIcon();
 }
 
-void StatusNotifierItem::setToolTip(const QString &title) {
-    if (title == m_toolTip)
+void StatusNotifierItem::setToolTip(const QString &text) {
+    if (text == m_toolTip)
         return;
-    m_toolTip = title;
+    m_toolTip = text;
     Q_EMIT newToolTip();
 }
 
@@ -255,11 +291,34 @@ void StatusNotifierItem::setAccessibleDescription(const QString &description) {
         return;
     m_accessibleDescription = description;
     // Hosts read the description again with the icon.
-    Q_EMIT newIcon();
+    scheduleNewIcon();
+}
+
+QString StatusNotifierItem::busCaller() const {
+    // Qt sets the context of an adaptor's call on the object it adapts.
+    return calledFromDBus() ? message().service() : QString();
+}
+
+void StatusNotifierItem::offerActivationToken(const QString &token, const QString &sender) {
+    m_activationToken = token;
+    m_activationTokenSender = sender;
+}
+
+void StatusNotifierItem::activate(const QString &sender) {
+    // Only the host that activates the item may hand over the token for it.
+    if (m_activationTokenSender != sender)
+        m_activationToken.clear();
+    m_activationTokenSender.clear();
+    Q_EMIT activated();
+    m_activationToken.clear();
+}
+
+QString StatusNotifierItem::takeActivationToken() {
+    return std::exchange(m_activationToken, QString());
 }
 
 StatusNotifierToolTip StatusNotifierItem::toolTip() const {
-    return {QString(), {}, m_toolTip, QString()};
+    return {QString(), {}, m_title, m_toolTip};
 }
 
 } // namespace quorril

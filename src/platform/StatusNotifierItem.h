@@ -2,11 +2,14 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
 
 class QDBusServiceWatcher;
+class QTimer;
 
 namespace quorril {
 
@@ -38,7 +41,7 @@ StatusNotifierPixmaps statusNotifierPixmaps(const QIcon &icon, const QList<int> 
 /// The application's item in a StatusNotifierItem host (a panel's tray): it owns a bus name of
 /// its own, registers with org.kde.StatusNotifierWatcher whenever a watcher appears, and
 /// points hosts at an exported menu.
-class StatusNotifierItem : public QObject {
+class StatusNotifierItem : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     StatusNotifierItem(QDBusConnection bus, QString id, QString title, QObject *parent = nullptr);
@@ -50,18 +53,30 @@ public:
     bool isWatcherPresent() const { return m_watcherPresent; }
     QString serviceName() const { return m_serviceName; }
 
+    /// Hosts are told of a new icon a few times a second at most, the last change always.
     void setIcon(const QIcon &icon);
-    void setToolTip(const QString &title);
+    /// The tooltip's text, under the item's title.
+    void setToolTip(const QString &text);
     void setAccessibleDescription(const QString &description);
     void setMenu(const QDBusObjectPath &path) { m_menu = path; }
 
     // What the item tells hosts.
     QString id() const { return m_id; }
     QString title() const { return m_title; }
-    const StatusNotifierPixmaps &pixmaps() const { return m_pixmaps; }
+    const StatusNotifierPixmaps &pixmaps() const;
     StatusNotifierToolTip toolTip() const;
     QString accessibleDescription() const { return m_accessibleDescription; }
     QDBusObjectPath menu() const { return m_menu; }
+
+    /// The activation token the host that activated the item gave for it, once; empty when
+    /// none was given. Valid while `activated` is handled.
+    QString takeActivationToken();
+
+    // For the item's D-Bus face: the unique name of the peer whose call is being handled (empty
+    // outside one), and what it asks.
+    QString busCaller() const;
+    void offerActivationToken(const QString &token, const QString &sender);
+    void activate(const QString &sender);
 
 Q_SIGNALS:
     /// A host asked for the application's main view (a click or a double-click on the item).
@@ -76,6 +91,8 @@ Q_SIGNALS:
 private:
     void registerWithWatcher();
     void setWatcherPresent(bool present);
+    void scheduleNewIcon();
+    void announceIcon();
 
     QDBusConnection m_bus;
     QString m_id;
@@ -84,7 +101,13 @@ private:
     QDBusServiceWatcher *m_watcher = nullptr;
     bool m_started = false;
     bool m_watcherPresent = false;
-    StatusNotifierPixmaps m_pixmaps;
+    QIcon m_icon;
+    mutable StatusNotifierPixmaps m_pixmaps;
+    mutable bool m_pixmapsStale = false;
+    QTimer *m_iconTimer;
+    QElapsedTimer m_sinceNewIcon;
+    QString m_activationToken;
+    QString m_activationTokenSender;
     QString m_toolTip;
     QString m_accessibleDescription;
     QDBusObjectPath m_menu{QStringLiteral("/")};

@@ -9,10 +9,14 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,13 +36,6 @@ struct MenuNode {
     bool hasIcon() const {
         return properties.contains(QStringLiteral("icon-name")) ||
                properties.contains(QStringLiteral("icon-data"));
-    }
-    QList<QStringList> shortcut() const {
-        QList<QStringList> keys;
-        const QVariant value = properties.value(QStringLiteral("shortcut"));
-        if (value.canConvert<QDBusArgument>())
-            value.value<QDBusArgument>() >> keys;
-        return keys;
     }
     /// "---", "> label" for a submenu, "[d] label" for a disabled item, else the label.
     QString line() const {
@@ -131,6 +128,8 @@ class TrayDBusTest : public QObject {
     QDBusConnection m_bus = QDBusConnection::sessionBus();
     quorril::test::FakeStatusNotifierWatcher m_watcher;
     QProcess m_app;
+    std::unique_ptr<quorril::test::LoopbackHttpServer> m_gitea;
+    QTemporaryDir m_browser;
     QString m_service;
     QString m_itemPath;
     QStringList m_log;
@@ -152,7 +151,8 @@ class TrayDBusTest : public QObject {
         return reply.arguments().value(0).value<QDBusVariant>().variant();
     }
 
-    QString toolTipTitle() {
+    /// The tooltip's title and its text.
+    std::pair<QString, QString> toolTip() {
         const QVariant value = itemProperty(QStringLiteral("ToolTip"));
         if (!value.canConvert<QDBusArgument>())
             return {};
@@ -171,7 +171,7 @@ class TrayDBusTest : public QObject {
         argument.endArray();
         argument >> title >> description;
         argument.endStructure();
-        return title;
+        return {title, description};
     }
 
     /// What a host reads of one submenu on its own, before it has shown it.
@@ -204,6 +204,63 @@ class TrayDBusTest : public QObject {
         return root;
     }
 
+    /// A browser that notes each address it is given, as Qt and xdg-open find one.
+    void installBrowserStub(QProcessEnvironment &environment) {
+        const QString script = m_browser.filePath(QStringLiteral("browser"));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.log\"\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("BROWSER"), script);
+        const QString data = environment.value(QStringLiteral("XDG_DATA_HOME"));
+        const QString config = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+        QVERIFY(!data.isEmpty() && !config.isEmpty());
+        QDir().mkpath(data + QStringLiteral("/applications"));
+        QFile entry(data + QStringLiteral("/applications/quorril-test-browser.desktop"));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Browser\nExec=" + script.toUtf8() +
+                    " %u\nMimeType=x-scheme-handler/https;\n");
+        entry.close();
+        QFile mimeApps(config + QStringLiteral("/mimeapps.list"));
+        QVERIFY(mimeApps.open(QIODevice::WriteOnly));
+        mimeApps.write(
+            "[Default Applications]\nx-scheme-handler/https=quorril-test-browser.desktop\n"
+            "x-scheme-handler/http=quorril-test-browser.desktop\n");
+    }
+
+    QStringList openedAddresses() {
+        QFile log(m_browser.filePath(QStringLiteral("opened.log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    /// Opens the menu in a GTK panel built on libdbusmenu and clicks `labels` through it, as a
+    /// user does; what went wrong, or nothing.
+    QString clickInPanel(const QString &menuPath, const QStringList &labels) {
+        QProcess panel;
+        panel.start(
+            QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(QUORRIL_SOURCE_DIR "/tests/app/libdbusmenu_panel.py"),
+                        m_service, menuPath, QStringLiteral("--click")} +
+                labels);
+        if (!panel.waitForFinished(60000))
+            return QStringLiteral("the panel hung");
+        if (panel.exitCode() != 0)
+            return QString::fromUtf8(panel.readAllStandardError());
+        return {};
+    }
+
+    bool windowShown(const QString &title) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--onlyvisible", "--pid", QString::number(m_app.processId()),
+                      "--name", title});
+        search.waitForFinished(5000);
+        return !search.readAllStandardOutput().trimmed().isEmpty();
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(m_bus.isConnected(), "needs a private session bus");
@@ -213,6 +270,7 @@ private Q_SLOTS:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        installBrowserStub(environment);
         environment.insert(QStringLiteral("QUORRIL_LOG"), QStringLiteral("stderr"));
         m_app.setProcessEnvironment(environment);
         m_app.start(QStringLiteral(QUORRIL_BINARY_DIR "/src/quorril"), {"-mockData"});
@@ -235,8 +293,11 @@ private Q_SLOTS:
         QCOMPARE(itemProperty(QStringLiteral("Id")).toString(),
                  QStringLiteral("org.quorril.Quorril"));
         QCOMPARE(itemProperty(QStringLiteral("ItemIsMenu")).toBool(), false);
-        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), QStringLiteral("5 pull requests awaiting review"),
-                                  20000);
+        // Hosts show the title as the tooltip's heading and the text under it.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            toolTip(),
+            std::pair(QStringLiteral("Quorril"), QStringLiteral("5 pull requests awaiting review")),
+            20000);
         QCOMPARE(itemProperty(QStringLiteral("IconAccessibleDesc")).toString(),
                  QStringLiteral("5 pull requests awaiting review"));
     }
@@ -335,14 +396,14 @@ private Q_SLOTS:
             }
             return MenuNode{};
         };
-        QCOMPARE(byLabel("Refresh Now").shortcut(), (QList<QStringList>{{"Control", "R"}}));
-        QCOMPARE(byLabel("Settings...").shortcut(), (QList<QStringList>{{"Control", ","}}));
-        QCOMPARE(byLabel("Quit").shortcut(), (QList<QStringList>{{"Control", "Q"}}));
+        // A panel would draw a shortcut hint that does nothing there.
+        for (const MenuNode &node : root.children)
+            QVERIFY2(!node.properties.contains(QStringLiteral("shortcut")),
+                     qPrintable(node.label()));
         QVERIFY(byLabel("Refresh Now").hasIcon());
         QVERIFY(byLabel("Settings...").hasIcon());
         QVERIFY(!byLabel("Quit").hasIcon());
 
-        // Entries are made empty and filled once the host opens the menu.
         for (int i = 2; i < 7; ++i)
             QVERIFY(!root.children.at(i).children.isEmpty());
         const MenuNode draft = root.children.at(2);
@@ -354,9 +415,10 @@ private Q_SLOTS:
         QVERIFY(details.at(4).startsWith(QStringLiteral("[d] Created ")));
         QVERIFY(details.at(5).startsWith(QStringLiteral("[d] Updated ")));
         // What a reviewer asks first, each line with its symbol.
-        QCOMPARE(details.mid(6), (QStringList{"[d] Requested from team Platform",
-                                              "[d] Checks: running", "[d] Waiting 1 day", "---",
-                                              "Open in Browser", "Copy URL", "> Snooze"}));
+        QCOMPARE(details.mid(6),
+                 (QStringList{"[d] Requested from team Platform", "[d] Checks: running",
+                              "[d] Waiting 1 day", "---", "Open in Browser", "Copy URL", "---",
+                              "Snooze Until It Changes", "Snooze for a Day", "Snooze for a Week"}));
         const MenuNode filled = submenuLayout(menuPath, draft.id);
         for (int i = 6; i < 9; ++i)
             QVERIFY2(filled.children.at(i).hasIcon(), qPrintable(details.at(i)));
@@ -367,10 +429,40 @@ private Q_SLOTS:
         QVERIFY(!lines(submenuLayout(menuPath, root.children.at(3).id).children)
                      .contains(QStringLiteral("[d] Draft")));
 
-        // Once filled, the whole layout carries the details and the top level is as it was.
         const MenuNode after = layout(menuPath);
         QCOMPARE(lines(after.children), expected);
         QCOMPARE(lines(after.children.at(2).children), details);
+    }
+
+    /// As KDE Plasma reads: the top level one deep, then each submenu one deep just before it
+    /// shows it, with no AboutToShow; a submenu it finds empty it never shows.
+    void everySubmenuIsCompleteForAHostThatReadsItOneLevelDeep() {
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QDBusMessage call = QDBusMessage::createMethodCall(m_service, menuPath,
+                                                           QStringLiteral("com.canonical.dbusmenu"),
+                                                           QStringLiteral("GetLayout"));
+        call << 0 << 1 << QStringList();
+        MenuNode root;
+        m_bus.call(call).arguments().at(1).value<QDBusArgument>() >> root;
+        int submenus = 0;
+        for (const MenuNode &node : root.children) {
+            if (!node.line().startsWith(QStringLiteral("> ")))
+                continue;
+            ++submenus;
+            QDBusMessage one = QDBusMessage::createMethodCall(
+                m_service, menuPath, QStringLiteral("com.canonical.dbusmenu"),
+                QStringLiteral("GetLayout"));
+            one << node.id << 1 << QStringList();
+            MenuNode submenu;
+            m_bus.call(one).arguments().at(1).value<QDBusArgument>() >> submenu;
+            QVERIFY2(lines(submenu.children).contains(QStringLiteral("Open in Browser")),
+                     qPrintable(node.label()));
+            // One level deep: nothing in it opens a further submenu.
+            for (const MenuNode &child : submenu.children)
+                QVERIFY2(!child.line().startsWith(QStringLiteral("> ")), qPrintable(child.label()));
+        }
+        QCOMPARE(submenus, 5);
     }
 
     void launchAndMenuAppearanceAreLogged() {
@@ -420,7 +512,14 @@ private Q_SLOTS:
     void labelsReadAsWrittenOverDBusMenu() {
         m_app.terminate();
         QVERIFY(m_app.waitForFinished(10000));
-        quorril::test::LoopbackHttpServer gitea;
+        m_gitea = std::make_unique<quorril::test::LoopbackHttpServer>();
+        quorril::test::LoopbackHttpServer &gitea = *m_gitea;
+        // Later refreshes find the same two entries.
+        gitea.setResponder([](const quorril::test::RecordedRequest &request) {
+            return request.target.contains("/user") && !request.target.contains("issues")
+                       ? quorril::test::ScriptedResponse::json(200, R"({"id":1,"login":"me"})")
+                       : quorril::test::ScriptedResponse::json(200, kGiteaAnswer);
+        });
         gitea.enqueue(quorril::test::ScriptedResponse::json(200, R"({"id":1,"login":"me"})"));
         gitea.enqueue(quorril::test::ScriptedResponse::json(200, "[]"));
         gitea.enqueue(quorril::test::ScriptedResponse::json(200, kGiteaAnswer));
@@ -505,8 +604,9 @@ private Q_SLOTS:
             shownLabels(submenuLayout(menuPath, root.children.at(2).id).children);
         QCOMPARE(details.mid(0, 3),
                  (QStringList{"by jane_doe", "data_pipe/ml__core #7", "needs_review, a&b"}));
-        QCOMPARE(details.mid(details.size() - 3),
-                 (QStringList{"Open in Browser", "Copy URL", "> Snooze"}));
+        QCOMPARE(details.mid(details.size() - 6),
+                 (QStringList{"Open in Browser", "Copy URL", "---", "Snooze Until It Changes",
+                              "Snooze for a Day", "Snooze for a Week"}));
         QCOMPARE(shownLabels(submenuLayout(menuPath, root.children.at(3).id).children).mid(0, 3),
                  (QStringList{"by __init__", "forge/web #8", "<i>ui</i>"}));
     }
@@ -523,10 +623,66 @@ private Q_SLOTS:
         QCOMPARE(m_watcher.items.last().first, m_service);
     }
 
+    /// Xfce's panel, waybar and most GTK panels send clicks as EventGroup.
+    void clicksInAGtkPanelReachTheProgram() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("needs xdotool");
+        const QString menuPath =
+            itemProperty(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        QString failure;
+
+        const qsizetype asked = m_gitea->requests().size();
+        QVERIFY2((failure = clickInPanel(menuPath, {"Refresh Now"})).isEmpty(),
+                 qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gitea->requests().size() > asked, 10000);
+
+        const QString entry = QStringLiteral("data_pipe/ml__core");
+        QVERIFY2((failure = clickInPanel(menuPath, {entry, "Open in Browser"})).isEmpty(),
+                 qPrintable(failure));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            openedAddresses(), QStringList{"https://gitea.example.org/data_pipe/ml__core/pulls/7"},
+            10000);
+
+        QVERIFY2((failure = clickInPanel(menuPath, {"forge/web", "Snooze for a Day"})).isEmpty(),
+                 qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            lines(layout(menuPath).children).contains(QStringLiteral("> Snoozed (1)")), 10000);
+        QVERIFY(
+            !shownLabels(layout(menuPath).children)
+                 .contains(QStringLiteral("> forge/web \u00B7 snake__case__names _& <b>bold</b>")));
+
+        QVERIFY2((failure = clickInPanel(menuPath, {"Snoozed (1)", "Wake Up"})).isEmpty(),
+                 qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !lines(layout(menuPath).children).contains(QStringLiteral("> Snoozed (1)")), 10000);
+
+        QVERIFY2((failure = clickInPanel(menuPath, {"Settings..."})).isEmpty(),
+                 qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(windowShown(QStringLiteral("Settings")), 10000);
+
+        // The window's opening refreshes; Quit comes once that is done.
+        const auto refreshing = [this] {
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                QStringLiteral("org.quorril.Quorril"), QStringLiteral("/org/quorril/Quorril"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QStringLiteral("org.quorril.Quorril1") << QStringLiteral("Refreshing");
+            const QDBusMessage reply = m_bus.call(get);
+            return reply.type() != QDBusMessage::ReplyMessage ||
+                   reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!refreshing(), 10000);
+        QVERIFY2((failure = clickInPanel(menuPath, {"Quit"})).isEmpty(), qPrintable(failure));
+        QVERIFY(m_app.waitForFinished(10000));
+        QVERIFY2(m_app.exitStatus() == QProcess::NormalExit && m_app.exitCode() == 0,
+                 qPrintable(appLog().mid(qMax(0, appLog().size() - 30)).join(u'\n')));
+    }
+
     // Last: it replaces the English tray with one started in German.
     void theTrayAndTheCommandLineSpeakTheUsersLanguage() {
-        m_app.terminate();
-        QVERIFY(m_app.waitForFinished(10000));
+        if (m_app.state() != QProcess::NotRunning) {
+            m_app.terminate();
+            QVERIFY(m_app.waitForFinished(10000));
+        }
         const qsizetype registered = m_watcher.items.size();
         QProcessEnvironment environment = m_app.processEnvironment();
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
@@ -544,7 +700,7 @@ private Q_SLOTS:
         QCOMPARE(top.first(), QStringLiteral("[d] 5 PRs warten auf Review"));
         QCOMPARE(top.mid(8),
                  (QStringList{"Jetzt aktualisieren", "Einstellungen...", "---", "Beenden"}));
-        QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(),
+        QTRY_COMPARE_WITH_TIMEOUT(toolTip().second,
                                   QStringLiteral("5 Pull Requests warten auf Review"), 20000);
 
         const auto run = [&environment](const QStringList &arguments) {

@@ -3,6 +3,7 @@
 shows.
 
 Usage: libdbusmenu_panel.py SERVICE MENU_PATH [SCREENSHOT.png]
+       libdbusmenu_panel.py SERVICE MENU_PATH --click LABEL [SUBMENU_LABEL]
 
 Opens the menu from a real button press (xdotool), as a panel's tray button does, with the
 press event handed to popup_at_widget; opens each entry's submenu in turn with the pointer;
@@ -10,6 +11,11 @@ closes everything with Escape; opens it again by click, then by keyboard. Prints
 object: per opening, each label's text, whether GTK gave it a mnemonic and whether any character
 is underlined, and per entry how many rows its submenu held before and after the pointer opened
 it.
+
+With --click it opens the menu from a real button press, moves the pointer onto the item with
+LABEL (a prefix for an entry), and clicks it; with SUBMENU_LABEL it opens that item's submenu by
+the pointer and clicks the item with that label there. GTK activates the item and libdbusmenu
+sends the click to the application, exactly as in a panel. Prints the labels it clicked.
 """
 import json
 import subprocess
@@ -25,7 +31,8 @@ gi.require_version("DbusmenuGtk3", "0.4")
 from gi.repository import DbusmenuGtk3, Gdk, Gtk, Pango  # noqa: E402
 
 SERVICE, MENU_PATH = sys.argv[1], sys.argv[2]
-SCREENSHOT = sys.argv[3] if len(sys.argv) > 3 else None
+CLICK = sys.argv[4:] if len(sys.argv) > 4 and sys.argv[3] == "--click" else None
+SCREENSHOT = sys.argv[3] if len(sys.argv) > 3 and CLICK is None else None
 
 
 def spin(seconds):
@@ -94,6 +101,52 @@ def centre_of(widget):
             origin.y + allocation.y + allocation.height // 2)
 
 
+def item_labelled(menu, label, prefix=False):
+    for item in menu.get_children():
+        found = label_of(item)
+        if found is None or not item.get_visible():
+            continue
+        text = found.get_text()
+        if text == label or (prefix and text.startswith(label)):
+            return item
+    return None
+
+
+def click_through(button, menu, labels):
+    x, y = centre_of(button)
+    xdotool("mousemove", str(x), str(y))
+    xdotool("click", "1")
+    if not wait_for(menu.get_visible):
+        sys.exit("the menu did not open")
+    spin(0.3)
+    item = item_labelled(menu, labels[0], prefix=len(labels) > 1)
+    if item is None:
+        sys.exit("no item " + labels[0] + " in " + json.dumps([r["text"] for r in read(menu)]))
+    clicked = [label_of(item).get_text()]
+    entry = item
+    xdotool("mousemove", *map(str, centre_of(item)))
+    if len(labels) > 1:
+        submenu = item.get_submenu()
+        if submenu is None:
+            sys.exit(labels[0] + " has no submenu")
+        if not wait_for(lambda: submenu.get_visible() and
+                        item_labelled(submenu, labels[1]) is not None, 5.0):
+            sys.exit("the submenu of " + labels[0] + " did not open with " + labels[1] + ": " +
+                     json.dumps([r["text"] for r in read(submenu)]))
+        spin(0.3)
+        item = item_labelled(submenu, labels[1])
+        clicked.append(labels[1])
+        # Along the entry's row into the submenu first, so the pointer crosses no other entry.
+        xdotool("mousemove", str(centre_of(item)[0]), str(centre_of(entry)[1]))
+    spin(0.2)
+    xdotool("mousemove", *map(str, centre_of(item)))
+    spin(0.2)
+    xdotool("click", "1")
+    # The click goes out over D-Bus from the main loop.
+    spin(1.0)
+    print(json.dumps({"clicked": clicked}))
+
+
 def main():
     window = Gtk.Window(title="panel")
     button = Gtk.Button(label="tray")
@@ -121,6 +174,10 @@ def main():
     if not wait_for(lambda: len(read(menu)) > 3, 20.0):
         sys.exit("the menu never loaded")
     spin(0.5)
+
+    if CLICK is not None:
+        click_through(button, menu, CLICK)
+        return
 
     openings = []
 

@@ -9,6 +9,7 @@
 #include "views/WindowRouter.h"
 #include "views/listwindow/ListWindowTitle.h"
 #include "views/menubar/PullRequestEntry.h"
+#include "views/menubar/TrayClipboard.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconImage.h"
 #include "views/menubar/TrayIconView.h"
@@ -538,6 +539,29 @@ private Q_SLOTS:
             showAll->trigger();
             QCOMPARE(shown, 1);
         }
+    }
+
+    void copyingFromTheTrayTakesAWayTheDesktopAllows_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("wlCopy");
+        QTest::addColumn<ClipboardRoute>("route");
+        QTest::newRow("X11: Qt's clipboard") << "xcb" << false << true << ClipboardRoute::qt;
+        QTest::newRow("Wayland with a window of ours focused")
+            << "wayland" << true << false << ClipboardRoute::qt;
+        QTest::newRow("Wayland, nothing focused: wl-copy")
+            << "wayland" << false << true << ClipboardRoute::wlCopy;
+        QTest::newRow("Wayland with the EGL platform name, nothing focused")
+            << "wayland-egl" << false << true << ClipboardRoute::wlCopy;
+        QTest::newRow("Wayland, nothing focused, no wl-copy: the user is told")
+            << "wayland" << false << false << ClipboardRoute::none;
+    }
+    void copyingFromTheTrayTakesAWayTheDesktopAllows() {
+        QFETCH(QString, platform);
+        QFETCH(bool, focused);
+        QFETCH(bool, wlCopy);
+        QFETCH(ClipboardRoute, route);
+        QCOMPARE(clipboardRoute(platform, focused, wlCopy), route);
     }
 
     void keptEntriesSaySinceWhenTheyAreNotUpdated() {

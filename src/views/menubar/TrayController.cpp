@@ -1,12 +1,15 @@
 #include "views/menubar/TrayController.h"
 
 #include "Version.h"
+#include "platform/ActivationToken.h"
 #include "platform/DBusMenuExporter.h"
 #include "platform/Log.h"
+#include "platform/NotificationBus.h"
 #include "platform/StatusNotifierItem.h"
 #include "state/AppState.h"
 #include "state/Preferences.h"
 #include "views/WindowRouter.h"
+#include "views/menubar/TrayClipboard.h"
 #include "views/menubar/TrayHost.h"
 #include "views/menubar/TrayIconView.h"
 #include "views/menubar/TrayMenu.h"
@@ -50,6 +53,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     : QObject(parent)
     , m_state(state)
     , m_isConnected(std::move(isConnected))
+    , m_bus(bus)
     , m_menu(std::make_unique<QMenu>())
     , m_icon(new TrayIconView(this))
     , m_item(new StatusNotifierItem(bus, QString::fromLatin1(kApplicationId),
@@ -73,6 +77,10 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     m_actions.quit = [] { QCoreApplication::quit(); };
     m_actions.openUrl = std::move(openUrl);
     m_actions.clipboard = QGuiApplication::clipboard();
+    m_actions.copyUrl = [this](const PullRequest &pr) {
+        copyFromTray(pr.htmlURL(), m_actions.clipboard,
+                     [this](const QString &message) { tellUser(message); });
+    };
     m_actions.snooze = [statePointer](const QString &url, SnoozeLength length) {
         statePointer->snooze(url, length);
     };
@@ -84,9 +92,10 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
 
     m_item->setMenu(QDBusObjectPath(kMenuPath));
     // A click on the item is for the window that lists everything; the menu has its own button.
-    connect(m_item, &StatusNotifierItem::activated, this, [routerGuard] {
+    connect(m_item, &StatusNotifierItem::activated, this, [this, routerGuard] {
         if (routerGuard)
-            routerGuard->openListWindow();
+            activateWithToken(m_item->takeActivationToken(),
+                              [routerGuard] { routerGuard->openListWindow(); });
     });
     connect(m_item, &StatusNotifierItem::watcherPresenceChanged, this, &TrayController::followHost);
     connect(m_icon, &TrayIconView::iconChanged, this, [this] {
@@ -176,6 +185,15 @@ void TrayController::useXEmbedTray(bool use) {
     }
     if (m_xembed)
         m_xembed->setVisible(use);
+}
+
+void TrayController::tellUser(const QString &message) {
+    if (!m_notifications)
+        m_notifications = new NotificationBus(m_bus, this);
+    DesktopNotification notification;
+    notification.summary = QCoreApplication::translate("PullRequestMenu", "Copy URL");
+    notification.body = message;
+    m_notifications->send(notification, [](uint) {});
 }
 
 void TrayController::scheduleRebuild() {

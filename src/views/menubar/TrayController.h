@@ -19,6 +19,7 @@ namespace quorril {
 
 class AppState;
 class DBusMenuExporter;
+class NotificationBus;
 class Preferences;
 class StatusNotifierItem;
 class TrayIconView;
@@ -69,9 +70,13 @@ private:
     void rebuild();
     void followHost(bool hostPresent);
     void useXEmbedTray(bool use);
+    /// A notification for something the menu could not do.
+    void tellUser(const QString &message);
 
     AppState &m_state;
     std::function<bool()> m_isConnected;
+    QDBusConnection m_bus;
+    NotificationBus *m_notifications = nullptr;
     std::unique_ptr<QMenu> m_menu;
     TrayIconView *m_icon;
     StatusNotifierItem *m_item;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace quorril {
@@ -102,6 +103,12 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
         tr("Dark"),
     });
     row->addRow(tr("Icon Color"), m_trayIconStyle);
+    m_menuEntryLimit = new QSpinBox(trayIcon);
+    m_menuEntryLimit->setRange(kMinMenuEntryLimit, kMaxMenuEntryLimit);
+    m_menuEntryLimit->setToolTip(
+        tr("The menu lists this many pull requests; the list window shows them all."));
+    //: How many pull requests the tray menu lists before "Show All"
+    row->addRow(tr("Entries in the menu"), m_menuEntryLimit);
     trayIcon->content()->addLayout(row);
 
     // clicked and textEdited come from the user only, never from showing stored values.
@@ -151,6 +158,9 @@ DisplaySettingsTab::DisplaySettingsTab(SettingsServices services, QWidget *paren
     connect(m_trayIconStyle, &QComboBox::activated, this, [this](int index) {
         saved(m_services.preferences->setTrayIconStyle(static_cast<TrayIconStyle>(index)));
     });
+    // Showing stored values blocks the box's signals; what remains is the user's.
+    connect(m_menuEntryLimit, &QSpinBox::valueChanged, this,
+            [this](int limit) { saved(m_services.preferences->setMenuEntryLimit(limit)); });
     // Another program (the command line) may change them while the window is open.
     connect(&m_services.preferences->notifier(), &PreferencesNotifier::changed, this,
             &DisplaySettingsTab::showStoredValues);
@@ -192,6 +202,10 @@ void DisplaySettingsTab::showStoredValues() {
     m_teamRequests->setCurrentIndex(static_cast<int>(preferences.teamRequests()));
     m_groupByRepo->setChecked(preferences.groupByRepo());
     m_trayIconStyle->setCurrentIndex(static_cast<int>(preferences.trayIconStyle()));
+    {
+        const QSignalBlocker blocker(m_menuEntryLimit);
+        m_menuEntryLimit->setValue(preferences.menuEntryLimit());
+    }
     const QString labels = preferences.excludedLabels();
     // Labels typed but not yet stored stay as typed.
     if (!m_labelsPause.isActive() && m_excludedLabels->text() != labels)

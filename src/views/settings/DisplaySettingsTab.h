@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
 
 namespace quorril {
 
@@ -43,6 +44,7 @@ private:
     QComboBox *m_teamRequests;
     QCheckBox *m_groupByRepo;
     QComboBox *m_trayIconStyle;
+    QSpinBox *m_menuEntryLimit;
     QTimer m_labelsPause;
     QTimer m_repositoriesPause;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -301,6 +302,29 @@ private Q_SLOTS:
         tab->hide();
         tab->show();
         QVERIFY(box->isChecked());
+    }
+
+    void menuEntryLimitShowsAndWritesItsPreference() {
+        SettingsFixture f;
+        QVERIFY(f.preferences->setMenuEntryLimit(25));
+        auto tab = shownTab<DisplaySettingsTab>(f.services());
+        QVERIFY(labelTexts(tab.get()).contains(QStringLiteral("Entries in the menu")));
+        QSpinBox *box = tab->findChild<QSpinBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->value(), 25);
+        QCOMPARE(box->maximum(), 50);
+
+        ScopedLogCapture log;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(f.preferences->menuEntryLimit(), 26);
+        // Nothing to fetch: only the menu is built anew.
+        QCOMPARE(manualRefreshes(log.sink()), 0);
+
+        // Changed elsewhere (the command line) while shown: not written back.
+        QVERIFY(f.preferences->setMenuEntryLimit(3));
+        QCOMPARE(box->value(), 3);
+        QCOMPARE(f.preferences->menuEntryLimit(), 3);
     }
 
     void trayIconChoiceShowsAndWritesItsPreference() {
