@@ -449,6 +449,21 @@ private Q_SLOTS:
                  QStringLiteral("GitHub: Fetched %1 PRs").arg(read));
     }
 
+    void aCountAboveOneLastPageIsNoCutBelowTheSearchCap() {
+        // GitHub's count may include pull requests the search does not give (private ones
+        // the token cannot see): only a read that reached the cap can have been cut.
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(
+            200, searchPage(kOneNode, R"({"hasNextPage":false,"endCursor":"A"})")));
+        GitHubService service = f.service();
+        TaskOutcome<FetchedReviews> outcome(service.fetchReviewQueue(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        QCOMPARE(outcome.value()->pullRequests.size(), 1);
+        QCOMPARE(outcome.value()->totalCount, std::optional<qint64>(500));
+        QVERIFY(!outcome.value()->truncated);
+    }
+
     void fetchPullRequestsGivesWhatThePagesHeld() {
         Fixture f;
         servePagedReviews(f.server, GitProvider::github, {130, 0, 0});
