@@ -1,6 +1,7 @@
 #include "state/SnoozeStore.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
+#include "platform/WatchedFile.h"
 #include "state/SnoozeBook.h"
 
 #include <QDir>
@@ -149,9 +150,12 @@ private Q_SLOTS:
     void aLiveBookFollowsTheFile() {
         SnoozeBook book(SnoozeStore(path()), m_clock, true);
         QSignalSpy due(&book, &SnoozeBook::due);
-        // Its own writes are no news.
+        // Its own writes are no news: the watcher tells of them, the book stays quiet.
+        auto *watched = book.findChild<WatchedFile *>();
+        QVERIFY(watched);
+        QSignalSpy told(watched, &WatchedFile::changed);
         book.update(adding(entry("1")));
-        QTest::qWait(400);
+        QVERIFY(told.wait(5000));
         QCOMPARE(due.count(), 0);
         // The folder existed only once the first write made it; later writes replace the file.
         QVERIFY(!SnoozeStore(path()).save(entries({entry("1"), entry("2")})));
