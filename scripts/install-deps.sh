@@ -11,6 +11,8 @@ packages=(
   qcoro-qt6-dev libsecret-1-dev libsystemd-dev libgl-dev
   # tests: a private D-Bus session with a real keyring, a headless display and tray host
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth trayer xdotool imagemagick
+  # tests draw text with DejaVu alone (tests/support/run-isolated.sh), which also covers Hebrew
+  fonts-dejavu-core fontconfig
   # tests: a keyring prompter the test answers
   libgcr-3-dev
   # the list window test reads window titles from the X server with xprop

@@ -1,6 +1,7 @@
 // Validates the GraphQL documents named on the command line against GitHub's public schema
 // (tests/fixtures/github-schema.graphql.gz, from the @octokit/graphql-schema package, MIT).
-// Exit status 0: every document is valid; 1: one is not, its errors on standard error.
+// Exit status 0: every document is valid; 1: one is not, its errors on standard error; 77: the
+// graphql package is missing.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { gunzipSync } from 'node:zlib';
@@ -11,7 +12,12 @@ try {
     graphql = require('graphql');
 } catch {
     // Debian's node-graphql, for a node that does not search /usr/share/nodejs.
-    graphql = require('/usr/share/nodejs/graphql/index.js');
+    try {
+        graphql = require('/usr/share/nodejs/graphql/index.js');
+    } catch {
+        console.error('graphql (node-graphql) is not installed');
+        process.exit(77);
+    }
 }
 
 const [schemaPath, ...documentPaths] = process.argv.slice(2);

@@ -174,6 +174,57 @@ private Q_SLOTS:
         QCOMPARE(state->accountStatus(work.id).rateLimit->remaining, 4990);
     }
 
+    void exactlyTheRequestsOfARefreshLeftStillAsksTheAccount() {
+        const QDateTime reset = m_clock->now().addSecs(900);
+        int remaining = 2;
+        LoopbackHttpServer server;
+        serveTwoGitHubPages(server, remaining, reset);
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", server.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+        QCOMPARE(server.requests().size(), 2);
+        QCOMPARE(state->accountStatus(work.id).rateLimit, (RateBudget{2, 5000, reset}));
+        QVERIFY(state->refreshState().accountNotices.isEmpty());
+
+        // Two requests left, two pages to read: the refresh fits.
+        m_clock->advance(300);
+        refresh(*state);
+        QCOMPARE(server.requests().size(), 4);
+    }
+
+    void anEditedAccountForgetsItsPauseAndItsCut() {
+        const QDateTime reset = m_clock->now().addSecs(900);
+        int remaining = 1;
+        LoopbackHttpServer spent;
+        serveTwoGitHubPages(spent, remaining, reset);
+        LoopbackHttpServer big;
+        servePagedReviews(big, GitProvider::github, {1234, 0, 0});
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", spent.url());
+        const ProviderAccount team = addAccount(GitProvider::github, "Team", big.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+        QVERIFY(state->accountStatus(work.id).rateLimit);
+        QVERIFY(state->accountStatus(team.id).truncated);
+        QCOMPARE(state->refreshState().accountNotices.size(), 2);
+
+        // Renamed: what was learnt under the old name no longer holds.
+        m_accounts[0].name = QStringLiteral("Office");
+        m_accounts[1].name = QStringLiteral("Everyone");
+        remaining = 4990;
+        m_clock->advance(60);
+        state->reloadAccounts();
+        QVERIFY(!state->accountStatus(work.id).rateLimit);
+        QVERIFY(!state->accountStatus(team.id).truncated);
+        // Its reload's refresh asks the account at once, before the old reset.
+        QTRY_COMPARE(spent.requests().size(), 4);
+        QTRY_VERIFY(!state->hasActiveRefreshTask());
+        QCOMPARE(state->accountStatus(work.id).rateLimit->remaining, 4990);
+        QCOMPARE(state->refreshState().accountNotices.size(), 1);
+        QCOMPARE(state->refreshState().accountNotices.first().kind, AccountNotice::Kind::truncated);
+    }
+
     void aBadPageFailsTheAccountAndKeepsItsEntries_data() {
         QTest::addColumn<int>("ending");
         QTest::newRow("a page that is not JSON") << 0;

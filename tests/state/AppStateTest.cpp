@@ -472,6 +472,23 @@ private Q_SLOTS:
         QVERIFY(log->texts("refresh", LogLevel::Info).filter("Fetch cancelled").isEmpty());
     }
 
+    void aCancelledFetchClearsTheAccountsEarlierError() {
+        ScopedLogCapture log;
+        const ProviderAccount a = addAccount("A", 0);
+        m_clients[a.id]->script = {GitServiceError::httpError(502), CancelledError()};
+        AppState state(deps());
+        m_clock->advance(0);
+        QVERIFY(state.refreshState().accountErrors.contains(a.id));
+
+        auto again = state.refresh();
+        m_clock->advance(0);
+        QTRY_VERIFY(log->contains("refresh", LogLevel::Info, "Fetch cancelled for A (GitLab)"));
+        QTRY_VERIFY(!state.refreshState().isRefreshing);
+        QVERIFY(!state.refreshState().accountErrors.contains(a.id));
+        QVERIFY(state.refreshState().failedAccounts.isEmpty());
+        QCOMPARE(state.accountErrorSummary(), std::nullopt);
+    }
+
     void timerKeepsTickingAfterAManualRefreshSupersedesItsRun() {
         auto client = std::make_shared<ScriptedClient>(m_clock, 10);
         AppState state(deps(), client);

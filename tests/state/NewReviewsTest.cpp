@@ -191,6 +191,17 @@ private Q_SLOTS:
         QCOMPARE(seen.value(account("B")), previous.value(account("B")));
     }
 
+    void aCutOffResultWithoutItsReadTimeAnnouncesNothing() {
+        // As a file of an older version loads: cut off, but when it was read is unknown, so
+        // no missing id can be shown to be newer than it.
+        const SeenResults previous{
+            {account("A"), SeenResult{{}, {QStringLiteral("p1")}, true, QDateTime()}}};
+        const Step step = parseStep(QStringLiteral("A:p1,p2@0,p3@23"), 23);
+        const NewReviews decision = decideNewReviews(previous, step.outcome, false);
+        QCOMPARE(newText(decision), QString());
+        QCOMPARE(seenText(decision.remembered), QStringLiteral("A:p1,p2,p3"));
+    }
+
     void allNewReviewsFollowsTheAccountsInOrder() {
         const Step before = parseStep(QStringLiteral("B:p5 A:p1"));
         const Step after = parseStep(QStringLiteral("B:p5,p6 A:p1,p2,p3"));

@@ -163,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(ids(applyQueueFilter(all, {repositories, hideBots, hideTeams})), kept);
     }
 
+    void theFilterComparesRepositoriesWithoutCase_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("repository");
+        QTest::newRow("a pattern in lower case, a name with capitals") << "acme/docs"
+                                                                       << "Acme/Docs";
+        QTest::newRow("an owner's star, a name with capitals") << "acme/*"
+                                                               << "ACME/Web";
+        QTest::newRow("non-ASCII capitals in the name") << "ärger/*"
+                                                        << "Ärger/Straße";
+    }
+    void theFilterComparesRepositoriesWithoutCase() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, repository);
+        const QList<PullRequest> all{entry("kept", "other/repo"), entry("left out", repository)};
+        QCOMPARE(ids(applyQueueFilter(all, {{pattern}, false, false})), QStringList{"kept"});
+    }
+
     void theFilterFollowsThePreferences() {
         QTemporaryDir dir;
         Preferences preferences(dir.filePath(QStringLiteral("quorril.conf")));

@@ -1,6 +1,7 @@
 #include "state/SnoozeStore.h"
 #include "CaptureLogSink.h"
 #include "VirtualClock.h"
+#include "platform/WatchedFile.h"
 #include "state/SnoozeBook.h"
 
 #include <QDir>
@@ -26,6 +27,22 @@ SnoozedEntries entries(const QList<SnoozedEntry> &list) {
         out.insert(e.url, e);
     return out;
 }
+
+/// Virtual time whose first sleep ends a second early, as a timer on another clock can.
+class EarlyClock : public Clock {
+public:
+    explicit EarlyClock(std::shared_ptr<VirtualClock> time)
+        : m_time(std::move(time)) {}
+    QDateTime now() const override { return m_time->now(); }
+    QCoro::Task<void> sleep(double seconds, CancellationPtr cancellation) override {
+        const bool early = std::exchange(m_first, false) && seconds > 1;
+        return m_time->sleep(early ? seconds - 1 : seconds, std::move(cancellation));
+    }
+
+private:
+    std::shared_ptr<VirtualClock> m_time;
+    bool m_first = true;
+};
 
 std::function<SnoozedEntries(SnoozedEntries)> adding(const SnoozedEntry &e) {
     return [e](SnoozedEntries stored) {
@@ -133,9 +150,12 @@ private Q_SLOTS:
     void aLiveBookFollowsTheFile() {
         SnoozeBook book(SnoozeStore(path()), m_clock, true);
         QSignalSpy due(&book, &SnoozeBook::due);
-        // Its own writes are no news.
+        // Its own writes are no news: the watcher tells of them, the book stays quiet.
+        auto *watched = book.findChild<WatchedFile *>();
+        QVERIFY(watched);
+        QSignalSpy told(watched, &WatchedFile::changed);
         book.update(adding(entry("1")));
-        QTest::qWait(400);
+        QVERIFY(told.wait(5000));
         QCOMPARE(due.count(), 0);
         // The folder existed only once the first write made it; later writes replace the file.
         QVERIFY(!SnoozeStore(path()).save(entries({entry("1"), entry("2")})));
@@ -166,6 +186,19 @@ private Q_SLOTS:
         QCOMPARE(due.count(), 1);
         m_clock->advance(1);
         QCOMPARE(due.count(), 2);
+    }
+
+    void aBookWokenEarlySleepsAgainUntilTheSnoozeIsDue() {
+        const QDateTime now = m_clock->now();
+        SnoozeBook book(SnoozeStore(path()), std::make_shared<EarlyClock>(m_clock), true);
+        QSignalSpy due(&book, &SnoozeBook::due);
+        book.update(adding(entry("hour", now.addSecs(3600))));
+        m_clock->advance(3599);
+        // Woken a second early it may look, but it must not stop waiting.
+        const qsizetype early = due.count();
+        QVERIFY(early <= 1);
+        m_clock->advance(1);
+        QCOMPARE(due.count(), early + 1);
     }
 };
 

@@ -211,6 +211,8 @@ private Q_SLOTS:
         QTest::newRow("a look-alike host")
             << "https://avatars.githubusercontent.com.evil.example/u/1" << github
             << "not from the entry's server";
+        QTest::newRow("a host that only ends like the entry's server")
+            << "https://evilgitlab.example.com/a.png" << gitlab << "not from the entry's server";
         QTest::newRow("a data address")
             << "data:image/png;base64,AAAA" << github << "not a web address";
         QTest::newRow("a file on this machine")

@@ -5,7 +5,6 @@
 #include "state/AppState.h"
 #include "views/TopLevelWindow.h"
 #include "views/listwindow/ListWindowTitle.h"
-#include "views/menubar/PullRequestEntry.h"
 
 #include "views/listwindow/ListEntryModel.h"
 #include "views/listwindow/ListWindowMemory.h"
@@ -279,19 +278,26 @@ private Q_SLOTS:
     }
 
     void aFailedAccountsEntriesStayWithSinceWhen() {
+        // A clock of its own fixes when; read in this test's fixed zone (TZ) and in US English.
+        const auto clock =
+            std::make_shared<VirtualClock>(QDateTime(QDate(2025, 1, 4), QTime(20, 3, 59), Qt::UTC));
+        const auto client = std::make_shared<ScriptedClient>(clock);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         const ProviderAccount account{QUuid::createUuid(), GitProvider::github,
                                       QStringLiteral("Work"),
                                       QStringLiteral("https://api.github.com"), true};
         AppStateDependencies deps{m_preferences,
-                                  m_clock,
+                                  clock,
                                   [account] { return QList<ProviderAccount>{account}; },
                                   quorril::test::sameTokenForEveryKey(QStringLiteral("token")),
-                                  [this](const ProviderAccount &, const QString &) {
-                                      return std::static_pointer_cast<GitServiceProtocol>(m_client);
+                                  [client](const ProviderAccount &, const QString &) {
+                                      return std::static_pointer_cast<GitServiceProtocol>(client);
                                   },
                                   [] { return true; }};
         AppState state(deps, nullptr, nullptr, false);
-        m_client->script = {
+        client->script = {
             QList<PullRequest>{pr("1", "team/web", "Fix login", "2025-01-07T09:30:00Z")},
             GitServiceError::httpError(500)};
         ListWindow window(
@@ -299,13 +305,12 @@ private Q_SLOTS:
         window.show();
         QListView *list = entryList(window);
         state.startManualRefresh();
-        m_clock->advance(1);
+        clock->advance(1);
         QTRY_COMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
-        const QDateTime fetched = m_clock->now();
 
-        m_clock->advance(60);
+        clock->advance(60);
         state.startManualRefresh();
-        m_clock->advance(1);
+        clock->advance(1);
         QTRY_VERIFY(!state.refreshState().isRefreshing);
         QTRY_COMPARE(texts(window, "statusBlock"),
                      (QStringList{"Unable to load pull requests",
@@ -315,9 +320,9 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("(1) Quorril"));
         QCOMPARE(entries(list), (QStringList{"team/web", "  Fix login"}));
         list->setCurrentIndex(rowTitled(list, "Fix login"));
-        const QString since = notUpdatedSinceText(fetched, QDateTime::currentDateTime());
         const QStringList shown = details(window);
-        QVERIFY2(shown.contains(since), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(QStringLiteral("Not updated since Jan 4, 2025 at 3:04 PM")),
+                 qPrintable(shown.join(u'|')));
     }
 
     void contextMenuOpensAndCopies() {

@@ -8,7 +8,6 @@
 #include "state/AppState.h"
 #include "views/WindowRouter.h"
 #include "views/listwindow/ListWindowTitle.h"
-#include "views/menubar/PullRequestEntry.h"
 #include "views/menubar/TrayClipboard.h"
 #include "views/menubar/TrayController.h"
 #include "views/menubar/TrayIconImage.h"
@@ -19,6 +18,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -569,7 +569,11 @@ private Q_SLOTS:
         const auto kept = pr("1", "team/web", "Kept");
         const auto fresh = pr("2", "team/api", "Fresh");
         RefreshState state = listed({{QString(), {kept, fresh}}});
-        const QDateTime since = QDateTime::currentDateTime().addSecs(-60);
+        // A fixed time, read in this test's fixed zone (TZ) and in US English.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const QDateTime since(QDate(2025, 1, 4), QTime(20, 4), Qt::UTC);
         state.notUpdatedSince.insert(kept.htmlURL(), since);
         buildMenuContent(menu, {state, true, QStringLiteral("HTTP error: 502"), true}, actions());
         for (QMenu *entry : menu.findChildren<QMenu *>())
@@ -579,7 +583,7 @@ private Q_SLOTS:
         const qsizetype separator = keptLines.indexOf(QStringLiteral("---"));
         QVERIFY(separator > 0);
         QCOMPARE(keptLines.at(separator - 1),
-                 "[d] " + notUpdatedSinceText(since, QDateTime::currentDateTime()));
+                 QStringLiteral("[d] Not updated since Jan 4, 2025 at 3:04 PM"));
         const QStringList freshLines =
             describe(*find(menu, QStringLiteral("team/api \u00B7 Fresh"))->menu());
         QVERIFY(freshLines.filter(QStringLiteral("Not updated")).isEmpty());

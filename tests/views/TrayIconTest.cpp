@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace quorril;
 using namespace quorril::test;
 
@@ -41,6 +43,16 @@ int symbolLightness(const QIcon &icon) {
         }
     }
     return count ? int(sum / count) : -1;
+}
+
+/// A nearly opaque pixel of nearly this colour: the font's hinting and the edges' antialiasing
+/// shift a pixel's colour a little, and which pixels they touch differs between fonts.
+bool paintedIn(const QColor &pixel, const QColor &colour) {
+    constexpr int kTolerance = 24;
+    return pixel.alpha() >= 255 - kTolerance &&
+           std::abs(pixel.red() - colour.red()) <= kTolerance &&
+           std::abs(pixel.green() - colour.green()) <= kTolerance &&
+           std::abs(pixel.blue() - colour.blue()) <= kTolerance;
 }
 
 } // namespace
@@ -214,9 +226,9 @@ private Q_SLOTS:
                                                              .arg(x - size)
                                                              .arg(y - size)
                                                              .arg(size)));
-                if (c.alpha() == 255 && c == colors.symbol)
+                if (paintedIn(c, colors.symbol))
                     ++symbolColoured;
-                if (c.alpha() == 255 && c == colors.contrast)
+                if (paintedIn(c, colors.contrast))
                     ++contrastColoured;
             }
         }

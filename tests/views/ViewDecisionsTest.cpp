@@ -124,6 +124,18 @@ private Q_SLOTS:
                  return GitServiceError::networkError(QStringLiteral("Host unreachable"))
                      .description();
              }},
+            // The server's or the network layer's words decide the advice.
+            {"network error, a TLS handshake failure",
+             [] {
+                 return GitServiceError::networkError(QStringLiteral("TLS handshake failed"))
+                     .description();
+             }},
+            {"insufficient permissions, 401 Bad credentials",
+             [] {
+                 return GitServiceError::insufficientPermissions(
+                            QStringLiteral("401 Bad credentials"))
+                     .description();
+             }},
             {"timeout",
              [] { return GitServiceError(GitServiceError::Kind::timeout).description(); }},
             {"token not configured",
