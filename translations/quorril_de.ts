@@ -302,6 +302,15 @@
         <translation>Weitere Informationen erhalten Sie mit &apos;quorril --help&apos;.</translation>
     </message>
     <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <extracomment>%1 is a setting&apos;s name</extracomment>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
         <source>Usage: quorril [COMMAND] [OPTIONS]
 
 Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitHub
@@ -338,7 +347,7 @@ Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,
 groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,
 notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories
 (comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests
-(show, apart or hide), sortWaitingLongestFirst.
+(show, apart or hide), sortWaitingLongestFirst, menuEntryLimit (3 to 50).
 </source>
         <extracomment>The command line&apos;s help. Command names, option names, setting names and the values typed after them (github, auto, show…) stay as they are; keep lines within 80 columns.</extracomment>
         <translation>Aufruf: quorril [BEFEHL] [OPTIONEN]
@@ -385,12 +394,8 @@ filterDrafts, groupByRepo, excludedLabels (durch Kommas getrennt),
 hasCompletedOnboarding, notifyNewReviews, trayIconStyle (auto, light oder dark),
 excludedRepositories (durch Kommas getrennte Muster Besitzer/Name, * als
 Platzhalter), hideBots, teamRequests (show, apart oder hide),
-sortWaitingLongestFirst.
+sortWaitingLongestFirst, menuEntryLimit (3 bis 50).
 </translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -966,7 +971,7 @@ sortWaitingLongestFirst.
     <name>MenuContent</name>
     <message>
         <source>Team Requests (%1)</source>
-        <extracomment>Tray submenu of requests made to my teams only; %1 is how many</extracomment>
+        <extracomment>Tray menu header of requests made to my teams only; %1 is how many</extracomment>
         <translation>Team-Anfragen (%1)</translation>
     </message>
     <message>
@@ -986,6 +991,11 @@ sortWaitingLongestFirst.
         <source>Quit</source>
         <extracomment>Tray menu command that ends the application</extracomment>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Show All %1 in the List Window…</source>
+        <extracomment>Tray menu command after the first entries; %1 is how many entries there are in all</extracomment>
+        <translation>Alle %1 im Listenfenster zeigen…</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1393,21 @@ sortWaitingLongestFirst.
         <extracomment>When a snoozed pull request comes back; %1 is a date and time</extracomment>
         <translation>Bis %1</translation>
     </message>
+    <message>
+        <source>Snooze Until It Changes</source>
+        <extracomment>Command among a pull request&apos;s details: hide it until it is updated</extracomment>
+        <translation>Zurückstellen, bis er sich ändert</translation>
+    </message>
+    <message>
+        <source>Snooze for a Day</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one day</extracomment>
+        <translation>Einen Tag zurückstellen</translation>
+    </message>
+    <message>
+        <source>Snooze for a Week</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one week</extracomment>
+        <translation>Eine Woche zurückstellen</translation>
+    </message>
 </context>
 <context>
     <name>StatusBlock</name>
@@ -1481,6 +1506,14 @@ sortWaitingLongestFirst.
         <source>Quorril access token (%1)</source>
         <extracomment>Name of the keyring item that holds an account&apos;s access token, as keyring managers such as Seahorse show it; %1 is the account&apos;s internal key</extracomment>
         <translation>Quorril-Zugriffstoken (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayClipboard</name>
+    <message>
+        <source>The address could not be copied: on Wayland only a focused window may use the clipboard. Install wl-clipboard, or copy it from the list window.</source>
+        <extracomment>Notification when Copy URL from the tray menu cannot reach the clipboard</extracomment>
+        <translation>Die Adresse konnte nicht kopiert werden: Unter Wayland darf nur ein Fenster mit Fokus die Zwischenablage benutzen. Installieren Sie wl-clipboard oder kopieren Sie sie im Listenfenster.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1845,15 @@ sortWaitingLongestFirst.
     <message>
         <source>Icon Color</source>
         <translation>Symbolfarbe</translation>
+    </message>
+    <message>
+        <source>The menu lists this many pull requests; the list window shows them all.</source>
+        <translation>So viele Pull Requests zeigt das Menü; das Listenfenster zeigt alle.</translation>
+    </message>
+    <message>
+        <source>Entries in the menu</source>
+        <extracomment>How many pull requests the tray menu lists before &quot;Show All&quot;</extracomment>
+        <translation>Einträge im Menü</translation>
     </message>
 </context>
 <context>

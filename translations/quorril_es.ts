@@ -302,6 +302,15 @@
         <translation>Prueba &apos;quorril --help&apos; para obtener más información.</translation>
     </message>
     <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <extracomment>%1 is a setting&apos;s name</extracomment>
+        <translation>%1 acepta un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
         <source>Usage: quorril [COMMAND] [OPTIONS]
 
 Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitHub
@@ -338,7 +347,7 @@ Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,
 groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,
 notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories
 (comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests
-(show, apart or hide), sortWaitingLongestFirst.
+(show, apart or hide), sortWaitingLongestFirst, menuEntryLimit (3 to 50).
 </source>
         <extracomment>The command line&apos;s help. Command names, option names, setting names and the values typed after them (github, auto, show…) stay as they are; keep lines within 80 columns.</extracomment>
         <translation>Uso: quorril [COMANDO] [OPCIONES]
@@ -384,12 +393,8 @@ Ajustes: isDemoMode, refreshInterval (segundos), sortNewestFirst, filterDrafts,
 groupByRepo, excludedLabels (separadas por comas), hasCompletedOnboarding,
 notifyNewReviews, trayIconStyle (auto, light o dark), excludedRepositories
 (patrones owner/name separados por comas, * como comodín), hideBots,
-teamRequests (show, apart o hide), sortWaitingLongestFirst.
+teamRequests (show, apart o hide), sortWaitingLongestFirst, menuEntryLimit (3 a 50).
 </translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>comando desconocido &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -965,7 +970,7 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst.
     <name>MenuContent</name>
     <message>
         <source>Team Requests (%1)</source>
-        <extracomment>Tray submenu of requests made to my teams only; %1 is how many</extracomment>
+        <extracomment>Tray menu header of requests made to my teams only; %1 is how many</extracomment>
         <translation>Solicitudes a equipos (%1)</translation>
     </message>
     <message>
@@ -985,6 +990,11 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst.
         <source>Quit</source>
         <extracomment>Tray menu command that ends the application</extracomment>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Show All %1 in the List Window…</source>
+        <extracomment>Tray menu command after the first entries; %1 is how many entries there are in all</extracomment>
+        <translation>Mostrar las %1 en la ventana de lista…</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1392,21 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst.
         <extracomment>When a snoozed pull request comes back; %1 is a date and time</extracomment>
         <translation>Hasta el %1</translation>
     </message>
+    <message>
+        <source>Snooze Until It Changes</source>
+        <extracomment>Command among a pull request&apos;s details: hide it until it is updated</extracomment>
+        <translation>Posponer hasta que cambie</translation>
+    </message>
+    <message>
+        <source>Snooze for a Day</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one day</extracomment>
+        <translation>Posponer un día</translation>
+    </message>
+    <message>
+        <source>Snooze for a Week</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one week</extracomment>
+        <translation>Posponer una semana</translation>
+    </message>
 </context>
 <context>
     <name>StatusBlock</name>
@@ -1480,6 +1505,14 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst.
         <source>Quorril access token (%1)</source>
         <extracomment>Name of the keyring item that holds an account&apos;s access token, as keyring managers such as Seahorse show it; %1 is the account&apos;s internal key</extracomment>
         <translation>Token de acceso de Quorril (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayClipboard</name>
+    <message>
+        <source>The address could not be copied: on Wayland only a focused window may use the clipboard. Install wl-clipboard, or copy it from the list window.</source>
+        <extracomment>Notification when Copy URL from the tray menu cannot reach the clipboard</extracomment>
+        <translation>No se pudo copiar la dirección: en Wayland solo una ventana con el foco puede usar el portapapeles. Instale wl-clipboard o cópiela desde la ventana de lista.</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1844,15 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst.
     <message>
         <source>Icon Color</source>
         <translation>Color del icono</translation>
+    </message>
+    <message>
+        <source>The menu lists this many pull requests; the list window shows them all.</source>
+        <translation>El menú muestra esta cantidad de pull requests; la ventana de lista las muestra todas.</translation>
+    </message>
+    <message>
+        <source>Entries in the menu</source>
+        <extracomment>How many pull requests the tray menu lists before &quot;Show All&quot;</extracomment>
+        <translation>Entradas en el menú</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,15 @@
         <translation>Essayez «&#xa0;quorril --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <extracomment>%1 is a setting&apos;s name</extracomment>
+        <translation>%1 prend un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
         <source>Usage: quorril [COMMAND] [OPTIONS]
 
 Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitHub
@@ -338,7 +347,7 @@ Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,
 groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,
 notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories
 (comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests
-(show, apart or hide), sortWaitingLongestFirst.
+(show, apart or hide), sortWaitingLongestFirst, menuEntryLimit (3 to 50).
 </source>
         <extracomment>The command line&apos;s help. Command names, option names, setting names and the values typed after them (github, auto, show…) stay as they are; keep lines within 80 columns.</extracomment>
         <translation>Utilisation&#xa0;: quorril [COMMANDE] [OPTIONS]
@@ -383,12 +392,8 @@ Paramètres&#xa0;: isDemoMode, refreshInterval (secondes), sortNewestFirst,
 filterDrafts, groupByRepo, excludedLabels (séparées par des virgules),
 hasCompletedOnboarding, notifyNewReviews, trayIconStyle (auto, light ou dark),
 excludedRepositories (motifs propriétaire/nom séparés par des virgules, * comme
-joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
+joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, menuEntryLimit (3 à 50).
 </translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -964,7 +969,7 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
     <name>MenuContent</name>
     <message>
         <source>Team Requests (%1)</source>
-        <extracomment>Tray submenu of requests made to my teams only; %1 is how many</extracomment>
+        <extracomment>Tray menu header of requests made to my teams only; %1 is how many</extracomment>
         <translation>Demandes d’équipe (%1)</translation>
     </message>
     <message>
@@ -984,6 +989,11 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <source>Quit</source>
         <extracomment>Tray menu command that ends the application</extracomment>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Show All %1 in the List Window…</source>
+        <extracomment>Tray menu command after the first entries; %1 is how many entries there are in all</extracomment>
+        <translation>Afficher les %1 dans la fenêtre de liste…</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1391,21 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <extracomment>When a snoozed pull request comes back; %1 is a date and time</extracomment>
         <translation>Jusqu’au %1</translation>
     </message>
+    <message>
+        <source>Snooze Until It Changes</source>
+        <extracomment>Command among a pull request&apos;s details: hide it until it is updated</extracomment>
+        <translation>Mettre de côté jusqu&apos;à un changement</translation>
+    </message>
+    <message>
+        <source>Snooze for a Day</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one day</extracomment>
+        <translation>Mettre de côté un jour</translation>
+    </message>
+    <message>
+        <source>Snooze for a Week</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one week</extracomment>
+        <translation>Mettre de côté une semaine</translation>
+    </message>
 </context>
 <context>
     <name>StatusBlock</name>
@@ -1479,6 +1504,14 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <source>Quorril access token (%1)</source>
         <extracomment>Name of the keyring item that holds an account&apos;s access token, as keyring managers such as Seahorse show it; %1 is the account&apos;s internal key</extracomment>
         <translation>Jeton d’accès Quorril (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayClipboard</name>
+    <message>
+        <source>The address could not be copied: on Wayland only a focused window may use the clipboard. Install wl-clipboard, or copy it from the list window.</source>
+        <extracomment>Notification when Copy URL from the tray menu cannot reach the clipboard</extracomment>
+        <translation>L&apos;adresse n&apos;a pas pu être copiée : sous Wayland, seule une fenêtre active peut utiliser le presse-papiers. Installez wl-clipboard, ou copiez-la depuis la fenêtre de liste.</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +1843,15 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
     <message>
         <source>Icon Color</source>
         <translation>Couleur de l’icône</translation>
+    </message>
+    <message>
+        <source>The menu lists this many pull requests; the list window shows them all.</source>
+        <translation>Le menu affiche ce nombre de pull requests ; la fenêtre de liste les montre toutes.</translation>
+    </message>
+    <message>
+        <source>Entries in the menu</source>
+        <extracomment>How many pull requests the tray menu lists before &quot;Show All&quot;</extracomment>
+        <translation>Entrées du menu</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,15 @@
         <translation>Use &apos;quorril --help&apos; para mais informações.</translation>
     </message>
     <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando desconhecido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <extracomment>%1 is a setting&apos;s name</extracomment>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &apos;%4&apos;</translation>
+    </message>
+    <message>
         <source>Usage: quorril [COMMAND] [OPTIONS]
 
 Pull requests (GitLab: merge requests) awaiting your review, from GitHub, GitHub
@@ -338,7 +347,7 @@ Settings: isDemoMode, refreshInterval (seconds), sortNewestFirst, filterDrafts,
 groupByRepo, excludedLabels (comma-separated), hasCompletedOnboarding,
 notifyNewReviews, trayIconStyle (auto, light or dark), excludedRepositories
 (comma-separated owner/name patterns, * as wildcard), hideBots, teamRequests
-(show, apart or hide), sortWaitingLongestFirst.
+(show, apart or hide), sortWaitingLongestFirst, menuEntryLimit (3 to 50).
 </source>
         <extracomment>The command line&apos;s help. Command names, option names, setting names and the values typed after them (github, auto, show…) stay as they are; keep lines within 80 columns.</extracomment>
         <translation>Uso: quorril [COMANDO] [OPÇÕES]
@@ -381,12 +390,8 @@ Configurações: isDemoMode, refreshInterval (segundos), sortNewestFirst,
 filterDrafts, groupByRepo, excludedLabels (separados por vírgula),
 hasCompletedOnboarding, notifyNewReviews, trayIconStyle (auto, light ou dark),
 excludedRepositories (padrões owner/name separados por vírgula, * como curinga),
-hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
+hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, menuEntryLimit (3 a 50).
 </translation>
-    </message>
-    <message>
-        <source>unknown command &apos;%1&apos;</source>
-        <translation>comando desconhecido &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -962,7 +967,7 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
     <name>MenuContent</name>
     <message>
         <source>Team Requests (%1)</source>
-        <extracomment>Tray submenu of requests made to my teams only; %1 is how many</extracomment>
+        <extracomment>Tray menu header of requests made to my teams only; %1 is how many</extracomment>
         <translation>Solicitações à equipe (%1)</translation>
     </message>
     <message>
@@ -982,6 +987,11 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <source>Quit</source>
         <extracomment>Tray menu command that ends the application</extracomment>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Show All %1 in the List Window…</source>
+        <extracomment>Tray menu command after the first entries; %1 is how many entries there are in all</extracomment>
+        <translation>Mostrar todos os %1 na janela de lista…</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1389,21 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <extracomment>When a snoozed pull request comes back; %1 is a date and time</extracomment>
         <translation>Até %1</translation>
     </message>
+    <message>
+        <source>Snooze Until It Changes</source>
+        <extracomment>Command among a pull request&apos;s details: hide it until it is updated</extracomment>
+        <translation>Adiar até mudar</translation>
+    </message>
+    <message>
+        <source>Snooze for a Day</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one day</extracomment>
+        <translation>Adiar por um dia</translation>
+    </message>
+    <message>
+        <source>Snooze for a Week</source>
+        <extracomment>Command among a pull request&apos;s details: hide it for one week</extracomment>
+        <translation>Adiar por uma semana</translation>
+    </message>
 </context>
 <context>
     <name>StatusBlock</name>
@@ -1477,6 +1502,14 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
         <source>Quorril access token (%1)</source>
         <extracomment>Name of the keyring item that holds an account&apos;s access token, as keyring managers such as Seahorse show it; %1 is the account&apos;s internal key</extracomment>
         <translation>Token de acesso do Quorril (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TrayClipboard</name>
+    <message>
+        <source>The address could not be copied: on Wayland only a focused window may use the clipboard. Install wl-clipboard, or copy it from the list window.</source>
+        <extracomment>Notification when Copy URL from the tray menu cannot reach the clipboard</extracomment>
+        <translation>Não foi possível copiar o endereço: no Wayland só uma janela em foco pode usar a área de transferência. Instale o wl-clipboard ou copie-o na janela de lista.</translation>
     </message>
 </context>
 <context>
@@ -1808,6 +1841,15 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst.
     <message>
         <source>Icon Color</source>
         <translation>Cor do ícone</translation>
+    </message>
+    <message>
+        <source>The menu lists this many pull requests; the list window shows them all.</source>
+        <translation>O menu lista esta quantidade de pull requests; a janela de lista mostra todos.</translation>
+    </message>
+    <message>
+        <source>Entries in the menu</source>
+        <extracomment>How many pull requests the tray menu lists before &quot;Show All&quot;</extracomment>
+        <translation>Itens no menu</translation>
     </message>
 </context>
 <context>
