@@ -1,12 +1,15 @@
-// Building the tray menu for 500 pull requests: the view decisions and the QMenu with one
-// submenu per pull request. Goal: under 16 ms, one frame.
+// One rebuild of the tray menu with a queue of 500 pull requests: the menu tree with every
+// entry's details (at most `menuEntryLimit` entries), its export to panels and the menu Qt draws.
+// Goal: well under 16 ms, one frame.
 // Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then
 // QT_QPA_PLATFORM=offscreen ./bench/menu_benchmark
 
 #include "GoalReporter.h"
 #include "SamplePages.h"
+#include "platform/DBusMenuExporter.h"
 #include "state/ListShaping.h"
 #include "views/menubar/MenuContent.h"
+#include "views/menubar/TrayMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,34 +18,42 @@ using namespace quorril;
 
 namespace {
 
-MenuContentInputs inputsFor(int count, bool groupByRepo) {
+MenuContentInputs inputsFor(int count, int limit, bool groupByRepo) {
     MenuContentInputs inputs;
     inputs.refreshState.prs = sortPullRequests(bench::samplePullRequests(count, 25), true);
     inputs.refreshState.groupedPRs = groupPullRequests(inputs.refreshState.prs, groupByRepo);
     inputs.hasEnabledAccounts = true;
+    inputs.menuEntryLimit = limit;
     return inputs;
 }
 
-void buildTrayMenu(benchmark::State &state) {
-    const MenuContentInputs inputs = inputsFor(500, state.range(0) != 0);
-    const MenuContentActions actions{[] {},  [] {}, [] {}, [] {}, [] {}, [](const QUrl &) {},
-                                     nullptr};
+void rebuildTrayMenu(benchmark::State &state) {
+    const int limit = int(state.range(0));
+    const MenuContentInputs inputs = inputsFor(500, limit, state.range(1) != 0);
+    MenuContentActions actions;
+    actions.snooze = [](const QString &, SnoozeLength) {};
+    // Not on a bus: the export's work is the same, without the calls.
+    DBusMenuExporter exporter(QDBusConnection(QStringLiteral("none")), QStringLiteral("/MenuBar"));
     QMenu menu;
     for (auto _ : state) {
-        buildMenuContent(menu, inputs, actions);
+        const MenuNode tree = trayMenu(inputs, actions);
+        exporter.setMenu(tree);
+        renderMenu(menu, tree);
         state.PauseTiming();
         // The replaced items go on the next turn of the event loop, after the menu is shown.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (menu.actions().size() < 500)
+    if (menu.findChildren<QMenu *>().size() < limit)
         state.SkipWithError("entries are missing");
 }
 
-BENCHMARK(buildTrayMenu)
-    ->ArgName("grouped")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(rebuildTrayMenu)
+    ->ArgNames({"limit", "grouped"})
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({50, 0})
+    ->Args({50, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -52,7 +63,7 @@ BENCHMARK(buildTrayMenu)
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::GoalReporter reporter({{"buildTrayMenu", 16.0}});
+    bench::GoalReporter reporter({{"rebuildTrayMenu", 16.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.exitStatus();

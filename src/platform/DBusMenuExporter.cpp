@@ -138,9 +138,17 @@ QString DBusMenuExporter::textDirection() const {
 bool DBusMenuExporter::setMenu(const MenuNode &root) {
     QHash<int, Item> items;
     QHash<QString, int> ids;
-    const int rootId = addItems(root, QString(), items, ids);
-    Q_ASSERT(rootId == kRootId);
-    Q_UNUSED(rootId);
+    addItems(root, QString(), items, ids);
+    // GNOME Shell's extension cannot move an item within the top level (it looks for the
+    // parent there): when the top level's order changes, it gets new items throughout.
+    const QList<int> before = m_items.value(kRootId).children;
+    if (m_style == DBusMenuLabelStyle::gnomeShell && !before.isEmpty() &&
+        items.value(kRootId).children != before) {
+        ++m_generation;
+        items.clear();
+        ids.clear();
+        addItems(root, QString(), items, ids);
+    }
     const bool changed = items != m_items;
     m_root = root;
     m_items = std::move(items);
@@ -171,7 +179,9 @@ int DBusMenuExporter::addItems(const MenuNode &node, const QString &keyPath,
     for (const MenuNode &child : node.children) {
         // Siblings with the same key (separators, repeated texts) are told apart by their order.
         const int repeat = seen[child.key]++;
-        QString childPath = keyPath + QChar(0x1f) + child.key;
+        QString childPath =
+            (keyPath.isEmpty() && m_generation > 0 ? QString::number(m_generation) : keyPath) +
+            QChar(0x1f) + child.key;
         if (repeat > 0)
             childPath += QLatin1Char('#') + QString::number(repeat);
         item.children.append(addItems(child, childPath, items, ids));
@@ -183,7 +193,7 @@ int DBusMenuExporter::addItems(const MenuNode &node, const QString &keyPath,
 int DBusMenuExporter::idOfKeyPath(const QStringList &keyPath) const {
     if (keyPath.isEmpty())
         return kRootId;
-    QString path;
+    QString path = m_generation > 0 ? QString::number(m_generation) : QString();
     for (const QString &key : keyPath)
         path += QChar(0x1f) + key;
     return m_ids.value(path, -1);

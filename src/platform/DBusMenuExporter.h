@@ -136,6 +136,8 @@ private:
     QHash<QString, int> m_ids;
     int m_nextId = 1;
     uint m_revision = 1;
+    /// Part of every key path; raised where a host must get the top level anew.
+    int m_generation = 0;
     bool m_updateScheduled = false;
     /// By icon key: the symbols are a small, fixed set.
     QHash<QString, QByteArray> m_pngs;

@@ -239,6 +239,64 @@ class GnomeShellTray(unittest.TestCase):
                          "a double-click leaves the menu closed")
         self.shoot("double-click.png", [0, 0, 1280, 800])
 
+    def test_the_menu_fits_the_screen_and_snoozes_from_an_entry(self):
+        # The smallest limit, so the five samples run past it.
+        self.session.script("run", self.binary, "config", "menuEntryLimit", "3")
+        try:
+            self.session.wait("return button.menu._getMenuItems().some("
+                              "i => i.label && i.label.text.startsWith('Show All 5'));",
+                              "the menu to follow the limit")
+            self.session.eval(pointer(["click"]))
+            self.session.wait("return button.menu.isOpen;", "the menu to open")
+            tree = self.session.eval(MENU_TREE)
+            labels = [item["label"] for item in tree if not item["separator"]]
+            self.assertEqual(labels[0], "5 PRs awaiting review")
+            self.assertEqual(labels[1:4], [entry_label(*sample) for sample in SAMPLES[:3]])
+            self.assertEqual(labels[4], "Show All 5 in the List Window\u2026")
+            # Quit can be reached: the whole menu is on the screen.
+            _, y, _, height = self.session.eval("return box(button.menu.actor);")
+            self.assertLessEqual(y + height, 800)
+            quit_box = self.session.eval(
+                "const quit = button.menu._getMenuItems().find("
+                "i => i.label && i.label.text === 'Quit'); return box(quit);")
+            self.assertLessEqual(quit_box[1] + quit_box[3], 800)
+            # Snoozing is a row of the entry's own submenu, which the extension can show.
+            third = entry_label(*SAMPLES[2])
+            for item in tree:
+                if item["label"] == third:
+                    self.assertIn("Snooze for a Day", [c["label"] for c in item["children"]])
+                    self.assertFalse(any("children" in c for c in item["children"]),
+                                     "no submenu inside a submenu")
+            self.shoot("menu-limited.png", self.menu_area())
+            find_entry = ("const entry = button.menu._getMenuItems().find("
+                          "i => i.label && i.label.text === %s);" % json.dumps(third))
+            self.session.eval(find_entry + "entry.setSubmenuShown(true); return true;")
+            self.session.wait(find_entry + "return entry.menu.isOpen;", "the entry's submenu")
+            # Clicked with the pointer, as a person does: the extension takes the event's time.
+            self.session.eval(find_entry + """
+                const choice = entry.menu._getMenuItems().find(
+                    i => i.label && i.label.text === 'Snooze for a Day');
+                global._quorrilTestPointer ??= Clutter.get_default_backend().get_default_seat()
+                    .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+                const device = global._quorrilTestPointer;
+                const [x, y, width, height] = box(choice);
+                let time = GLib.get_monotonic_time();
+                device.notify_absolute_motion(time += 1000, x + width / 2, y + height / 2);
+                device.notify_button(time += 20000, Clutter.BUTTON_PRIMARY,
+                                     Clutter.ButtonState.PRESSED);
+                device.notify_button(time += 20000, Clutter.BUTTON_PRIMARY,
+                                     Clutter.ButtonState.RELEASED);
+                return true;""")
+            self.session.wait("return button._indicator.accessibleName.startsWith('4 ');",
+                              "the count to leave the snoozed entry out")
+            self.session.wait("return button.menu._getMenuItems().some("
+                              "i => i.label && i.label.text === 'Snoozed (1)');",
+                              "the Snoozed section")
+        finally:
+            self.session.eval("button.menu.close(); return true;")
+            self.session.script("run", "sh", "-c", self.binary +
+                                " wake https://github.com/example/ui-components/pull/321 || true")
+            self.session.script("run", self.binary, "config", "menuEntryLimit", "10")
 
     def test_double_click_raises_the_list_window_over_another(self):
         self.session.eval(pointer(["click", "click"]))

@@ -177,6 +177,27 @@ private Q_SLOTS:
         QCOMPARE(eventGroup({ids.at(4)}).type(), QDBusMessage::ReplyMessage);
     }
 
+    void gnomeShellGetsANewTopLevelWhenItsOrderChanges() {
+        // Its extension moves nothing within the top level: a kept item would stay where it was.
+        DBusMenuExporter exporter(QDBusConnection::sessionBus(), kPath);
+        exporter.setLabelStyle(DBusMenuLabelStyle::gnomeShell);
+        exporter.setMenu(queue({{"u/1", "One"}}));
+        const int quit = exporter.idOfKeyPath({"quit"});
+        const int open = exporter.idOfKeyPath({"u/1", "open"});
+        QVERIFY(!exporter.setMenu(queue({{"u/1", "One"}})));
+        QCOMPARE(exporter.idOfKeyPath({"quit"}), quit);
+        // Within an entry's submenu the extension moves items itself.
+        QVERIFY(exporter.setMenu(queue({{"u/1", "One, retitled"}})));
+        QCOMPARE(exporter.idOfKeyPath({"quit"}), quit);
+
+        QVERIFY(exporter.setMenu(queue({{"u/0", "Zero"}, {"u/1", "One"}})));
+        QVERIFY(exporter.idOfKeyPath({"quit"}) > quit);
+        QVERIFY(exporter.idOfKeyPath({"u/1", "open"}) > open);
+        const DBusMenuLayoutItem root = layout(0);
+        QCOMPARE(labels(root).mid(2, 2), (QStringList{"_Zero", "_One"}));
+        QCOMPARE(root.children.size(), 8);
+    }
+
     void anUnchangedMenuKeepsItsRevisionAndAChangedOneIsAnnouncedOnce() {
         DBusMenuExporter exporter(QDBusConnection::sessionBus(), kPath);
         exporter.setMenu(queue({{"u/1", "One"}}));
