@@ -295,6 +295,8 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name) {
 
 bool DBusMenuExporter::handleEvent(int id, const QString &eventId) {
     const auto found = m_items.constFind(id);
+    Log::category(u"app").debug("Menu event %s on item %d%s", eventId, id,
+                                found == m_items.constEnd() ? " (no such item)" : "");
     if (found == m_items.constEnd())
         return false;
     if (eventId != u"clicked" || !found->children.isEmpty() || !found->activate ||

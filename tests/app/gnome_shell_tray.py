@@ -272,6 +272,11 @@ class GnomeShellTray(unittest.TestCase):
                           "i => i.label && i.label.text === %s);" % json.dumps(third))
             self.session.eval(find_entry + "entry.setSubmenuShown(true); return true;")
             self.session.wait(find_entry + "return entry.menu.isOpen;", "the entry's submenu")
+            # The shell shows a submenu within the menu and scrolls it where the screen ends.
+            self.session.eval(find_entry + "const adjustment = entry.menu.actor.vscroll.adjustment;"
+                              "adjustment.value = adjustment.upper - adjustment.page_size;"
+                              "return true;")
+            time.sleep(0.5)
             # Clicked with the pointer, as a person does: the extension takes the event's time.
             self.session.eval(find_entry + """
                 const choice = entry.menu._getMenuItems().find(
@@ -280,6 +285,9 @@ class GnomeShellTray(unittest.TestCase):
                     .create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
                 const device = global._quorrilTestPointer;
                 const [x, y, width, height] = box(choice);
+                const [, top, , shown] = box(entry.menu.actor);
+                if (y < top || y + height > top + shown)
+                    throw new Error('Snooze for a Day is out of sight');
                 let time = GLib.get_monotonic_time();
                 device.notify_absolute_motion(time += 1000, x + width / 2, y + height / 2);
                 device.notify_button(time += 20000, Clutter.BUTTON_PRIMARY,
