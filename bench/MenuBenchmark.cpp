@@ -1,5 +1,6 @@
-// One rebuild of the tray menu with a queue of 500 pull requests: the menu tree with every
-// entry's details (at most `menuEntryLimit` entries), its export to panels and the menu Qt draws.
+// One rebuild of the tray menu with a queue of 500 pull requests, grouped by repository: the
+// menu tree with every entry's details (at most `menuEntryLimit` entries) and its export to
+// panels, and with `drawn` also the menu Qt draws, as in an XEmbed tray.
 // Goal: well under 16 ms, one frame.
 // Run: build with -DQUORRIL_BUILD_BENCHMARKS=ON, then
 // QT_QPA_PLATFORM=offscreen ./bench/menu_benchmark
@@ -29,7 +30,8 @@ MenuContentInputs inputsFor(int count, int limit, bool groupByRepo) {
 
 void rebuildTrayMenu(benchmark::State &state) {
     const int limit = int(state.range(0));
-    const MenuContentInputs inputs = inputsFor(500, limit, state.range(1) != 0);
+    const bool drawn = state.range(1) != 0;
+    const MenuContentInputs inputs = inputsFor(500, limit, true);
     MenuContentActions actions;
     actions.snooze = [](const QString &, SnoozeLength) {};
     // Not on a bus: the export's work is the same, without the calls.
@@ -38,18 +40,20 @@ void rebuildTrayMenu(benchmark::State &state) {
     for (auto _ : state) {
         const MenuNode tree = trayMenu(inputs, actions);
         exporter.setMenu(tree);
-        renderMenu(menu, tree);
+        if (drawn)
+            renderMenu(menu, tree);
         state.PauseTiming();
         // The replaced items go on the next turn of the event loop, after the menu is shown.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (menu.findChildren<QMenu *>().size() < limit)
+    if (exporter.idOfKeyPath({QStringLiteral("refresh")}) < 0 ||
+        (drawn && menu.findChildren<QMenu *>().size() < limit))
         state.SkipWithError("entries are missing");
 }
 
 BENCHMARK(rebuildTrayMenu)
-    ->ArgNames({"limit", "grouped"})
+    ->ArgNames({"limit", "drawn"})
     ->Args({10, 0})
     ->Args({10, 1})
     ->Args({50, 0})

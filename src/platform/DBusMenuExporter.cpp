@@ -211,19 +211,28 @@ void DBusMenuExporter::emitLayoutUpdated() {
     Q_EMIT LayoutUpdated(m_revision, kRootId);
 }
 
-QByteArray DBusMenuExporter::pngOf(const MenuNode &node) {
+DBusMenuExporter::IconFacts DBusMenuExporter::iconOf(const MenuNode &node) {
     if (!node.iconKey.isEmpty()) {
-        const auto cached = m_pngs.constFind(node.iconKey);
-        if (cached != m_pngs.constEnd())
+        const auto cached = m_icons.constFind(node.iconKey);
+        if (cached != m_icons.constEnd())
             return *cached;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    node.icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
+    IconFacts icon;
+    // A symbolic name lets the host draw the symbol in its menu's own text colour.
+    const QString name = node.icon.name();
+    const QString symbolic = symbolicIconName(name);
+    if (!symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic)) {
+        icon.name = symbolic;
+    } else if (!name.isEmpty() && QIcon::hasThemeIcon(name)) {
+        icon.name = name;
+    } else {
+        QBuffer buffer(&icon.png);
+        buffer.open(QIODevice::WriteOnly);
+        node.icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
+    }
     if (!node.iconKey.isEmpty())
-        m_pngs.insert(node.iconKey, png);
-    return png;
+        m_icons.insert(node.iconKey, icon);
+    return icon;
 }
 
 QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
@@ -234,15 +243,9 @@ QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
     facts.hasSubmenu = node.hasSubmenu();
     facts.iconStandIn = node.iconStandIn;
     if (!node.icon.isNull() && !facts.separator) {
-        // A symbolic name lets the host draw the symbol in its menu's own text colour.
-        const QString name = node.icon.name();
-        const QString symbolic = symbolicIconName(name);
-        if (!symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic))
-            facts.iconName = symbolic;
-        else if (!name.isEmpty() && QIcon::hasThemeIcon(name))
-            facts.iconName = name;
-        else
-            facts.iconPng = pngOf(node);
+        const IconFacts icon = iconOf(node);
+        facts.iconName = icon.name;
+        facts.iconPng = icon.png;
     }
     return dbusMenuProperties(facts, m_style);
 }

@@ -125,7 +125,11 @@ private:
     void emitLayoutUpdated();
     bool handleEvent(int id, const QString &eventId);
     bool announceShowing(int id);
-    QByteArray pngOf(const MenuNode &node);
+    struct IconFacts {
+        QString name;
+        QByteArray png;
+    };
+    IconFacts iconOf(const MenuNode &node);
 
     QDBusConnection m_bus;
     QString m_path;
@@ -140,7 +144,7 @@ private:
     int m_generation = 0;
     bool m_updateScheduled = false;
     /// By icon key: the symbols are a small, fixed set.
-    QHash<QString, QByteArray> m_pngs;
+    QHash<QString, IconFacts> m_icons;
 };
 
 } // namespace quorril

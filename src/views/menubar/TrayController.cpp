@@ -185,6 +185,8 @@ void TrayController::useXEmbedTray(bool use) {
     }
     if (m_xembed)
         m_xembed->setVisible(use);
+    if (use)
+        drawMenu();
 }
 
 void TrayController::tellUser(const QString &message) {
@@ -208,14 +210,25 @@ void TrayController::rebuild() {
     MenuContentInputs inputs = menuContentInputs(m_state, m_isConnected());
     if (m_preferences)
         inputs.menuEntryLimit = m_preferences->menuEntryLimit();
-    const MenuNode menu = trayMenu(inputs, m_actions);
+    m_tree = trayMenu(inputs, m_actions);
     // Hosts hear of a change only; the items' commands are always the latest.
-    m_exporter->setMenu(menu);
-    if (menu != m_shownMenu) {
-        renderMenu(*m_menu, menu);
-        m_shownMenu = menu;
-    }
+    m_exporter->setMenu(m_tree);
+    // Qt draws the menu only in an XEmbed tray: a panel draws its own from the export.
+    if (m_xembed && m_xembed->isVisible())
+        drawMenu();
     m_icon->show(trayLabel(trayLabelInputs(m_state)));
+}
+
+void TrayController::drawMenu() const {
+    if (m_tree == m_drawnMenu)
+        return;
+    renderMenu(*m_menu, m_tree);
+    m_drawnMenu = m_tree;
+}
+
+QMenu *TrayController::menu() const {
+    drawMenu();
+    return m_menu.get();
 }
 
 } // namespace quorril

@@ -43,7 +43,8 @@ public:
                    QDBusConnection bus = QDBusConnection::sessionBus());
     ~TrayController() override;
 
-    QMenu *menu() const { return m_menu.get(); }
+    /// The menu as Qt draws it, for an XEmbed tray.
+    QMenu *menu() const;
     /// What the menu's commands and entries do; the list window does the same.
     const MenuContentActions &menuActions() const { return m_actions; }
     TrayIconView *trayIconView() const { return m_icon; }
@@ -68,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void drawMenu() const;
     void followHost(bool hostPresent);
     void useXEmbedTray(bool use);
     /// A notification for something the menu could not do.
@@ -87,8 +89,9 @@ private:
     std::optional<bool> m_hostPresent;
     MenuContentActions m_actions;
     std::shared_ptr<Preferences> m_preferences;
-    /// What the menu showed when last built; Qt's menu is built again only when it changes.
-    std::optional<MenuNode> m_shownMenu;
+    MenuNode m_tree;
+    /// What Qt's menu shows; it is drawn again only when the tree changed.
+    mutable std::optional<MenuNode> m_drawnMenu;
     bool m_rebuildScheduled = false;
 };
 
