@@ -59,13 +59,12 @@ def wait_for(context, condition, what):
 
 
 def write_snoozes():
-    # -mockData lists the demo's samples, which keep their snoozes in their own file.
     state = pathlib.Path(os.environ["XDG_STATE_HOME"]) / "quorril"
     state.mkdir(parents=True, exist_ok=True)
     entries = {f"https://github.com/soak/repo/pull/{n}": {
         "title": f"Snoozed change {n}", "updatedAt": "2026-03-01T10:00:00Z", "until": None}
         for n in range(1, SNOOZES + 1)}
-    (state / "snoozed-demo.json").write_text(json.dumps({"version": 1, "entries": entries}))
+    (state / "snoozed.json").write_text(json.dumps({"version": 1, "entries": entries}))
     config = pathlib.Path(os.environ["XDG_CONFIG_HOME"]) / "quorril"
     config.mkdir(parents=True, exist_ok=True)
     (config / "quorril.conf").write_text("[General]\nhasCompletedOnboarding=true\n")

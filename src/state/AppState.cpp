@@ -118,7 +118,7 @@ void AppState::setDemoClientSlot(bool demo) {
 }
 
 bool AppState::showsSamples() const {
-    return dynamic_cast<const DemoGitHubService *>(m_githubService.get()) != nullptr;
+    return m_isDemoMode && !m_serviceInjected;
 }
 
 void AppState::openSnoozeBook() {

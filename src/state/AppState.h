@@ -106,7 +106,7 @@ Q_SIGNALS:
 
 private:
     bool isDemoOrTestMode() const;
-    /// The demo's samples are listed: their snoozes are kept apart from the accounts'.
+    /// Demo mode lists the samples: their snoozes are kept apart from the accounts'.
     bool showsSamples() const;
     /// The snooze book for what is listed now, in place of the one before when it differs.
     void openSnoozeBook();
