@@ -3,6 +3,7 @@
 StatusNotifierWatcher on the bus, opens the list window, then runs CYCLES refreshes, each
 followed by what a panel does when its menu opens (AboutToShow(0), GetLayout(0, -1, [])), and
 reads the process's VmRSS along the way. Goal: flat within noise.
+QUORRIL_SOAK_WINDOW=0 leaves the window closed; QUORRIL_SOAK_SNOOZES sets how many are snoozed.
 Usage: tray_soak.py QUORRIL CYCLES"""
 import json
 import os
@@ -18,7 +19,7 @@ from gi.repository import GLib
 
 from startup_watcher import WATCHER, Watcher
 
-SNOOZES = 40
+SNOOZES = int(os.environ.get("QUORRIL_SOAK_SNOOZES", "40"))
 TIME_LIMIT_S = 20
 FACE = "org.quorril.Quorril"
 FACE_PATH = "/org/quorril/Quorril"
@@ -90,7 +91,9 @@ def main():
         face = dbus.Interface(face_object, FACE_INTERFACE)
         refreshing = lambda: bool(face_object.Get(FACE_INTERFACE, "Refreshing",  # noqa: E731
                                                   dbus_interface=dbus.PROPERTIES_IFACE))
-        face.ShowWindow()
+        # QUORRIL_SOAK_WINDOW=0 leaves the list window closed, to tell its share from the tray's.
+        if os.environ.get("QUORRIL_SOAK_WINDOW", "1") != "0":
+            face.ShowWindow()
         wait_for(context, lambda: not refreshing(), "the first refresh")
         samples = {}
         started = time.monotonic()
