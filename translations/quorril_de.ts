@@ -81,6 +81,11 @@
         <source>Validating token...</source>
         <translation>Token wird geprüft...</translation>
     </message>
+    <message>
+        <source>• Optional scope: read:org, to name the teams asked</source>
+        <extracomment>&quot;read:org&quot; is the name of a GitHub token scope; keep it as it is</extracomment>
+        <translation>• Optionaler Bereich: read:org, um die angefragten Teams zu nennen</translation>
+    </message>
 </context>
 <context>
     <name>AccountRowText</name>
@@ -1110,7 +1115,7 @@ sortWaitingLongestFirst, menuEntryLimit (3 bis 50).
     <name>QueueTexts</name>
     <message>
         <source>Rate limit reached for %1; next refresh at %2</source>
-        <extracomment>%1 is the account&apos;s name, %2 a time of day</extracomment>
+        <extracomment>%1 is the account&apos;s name, %2 a time of day, with the day when not today</extracomment>
         <translation>Ratenlimit für %1 erreicht; nächste Aktualisierung um %2</translation>
     </message>
     <message>
@@ -1142,6 +1147,19 @@ sortWaitingLongestFirst, menuEntryLimit (3 bis 50).
         <source>API requests left: %1 of %2</source>
         <extracomment>%1 of %2 requests to the server&apos;s API are left</extracomment>
         <translation>Verbleibende API-Anfragen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Team names need the read:org scope</source>
+        <translation>Teamnamen brauchen den Bereich read:org</translation>
+    </message>
+    <message>
+        <source>Some pull requests are hidden: authorise the token for your organisations&apos; single sign-on</source>
+        <translation>Einige Pull-Requests sind verborgen: Autorisiere das Token für das Single Sign-on deiner Organisationen</translation>
+    </message>
+    <message>
+        <source>Some pull requests of %1 are hidden: authorise the token for its single sign-on</source>
+        <extracomment>%1 is the name of an organisation on GitHub</extracomment>
+        <translation>Einige Pull-Requests von %1 sind verborgen: Autorisiere das Token für dessen Single Sign-on</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@
         <source>Validating token...</source>
         <translation>Validando el token...</translation>
     </message>
+    <message>
+        <source>• Optional scope: read:org, to name the teams asked</source>
+        <extracomment>&quot;read:org&quot; is the name of a GitHub token scope; keep it as it is</extracomment>
+        <translation>• Ámbito opcional: read:org, para nombrar los equipos solicitados</translation>
+    </message>
 </context>
 <context>
     <name>AccountRowText</name>
@@ -1109,7 +1114,7 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst, menuEntryLimit (3 a 
     <name>QueueTexts</name>
     <message>
         <source>Rate limit reached for %1; next refresh at %2</source>
-        <extracomment>%1 is the account&apos;s name, %2 a time of day</extracomment>
+        <extracomment>%1 is the account&apos;s name, %2 a time of day, with the day when not today</extracomment>
         <translation>Límite de peticiones alcanzado en %1; próxima actualización a las %2</translation>
     </message>
     <message>
@@ -1141,6 +1146,19 @@ teamRequests (show, apart o hide), sortWaitingLongestFirst, menuEntryLimit (3 a 
         <source>API requests left: %1 of %2</source>
         <extracomment>%1 of %2 requests to the server&apos;s API are left</extracomment>
         <translation>Peticiones a la API restantes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Team names need the read:org scope</source>
+        <translation>Los nombres de equipo necesitan el ámbito read:org</translation>
+    </message>
+    <message>
+        <source>Some pull requests are hidden: authorise the token for your organisations&apos; single sign-on</source>
+        <translation>Algunas pull requests están ocultas: autoriza el token para el inicio de sesión único de tus organizaciones</translation>
+    </message>
+    <message>
+        <source>Some pull requests of %1 are hidden: authorise the token for its single sign-on</source>
+        <extracomment>%1 is the name of an organisation on GitHub</extracomment>
+        <translation>Algunas pull requests de %1 están ocultas: autoriza el token para su inicio de sesión único</translation>
     </message>
 </context>
 <context>

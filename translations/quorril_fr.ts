@@ -81,6 +81,11 @@
         <source>Validating token...</source>
         <translation>Validation du jeton...</translation>
     </message>
+    <message>
+        <source>• Optional scope: read:org, to name the teams asked</source>
+        <extracomment>&quot;read:org&quot; is the name of a GitHub token scope; keep it as it is</extracomment>
+        <translation>• Portée facultative : read:org, pour nommer les équipes sollicitées</translation>
+    </message>
 </context>
 <context>
     <name>AccountRowText</name>
@@ -1108,7 +1113,7 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, m
     <name>QueueTexts</name>
     <message>
         <source>Rate limit reached for %1; next refresh at %2</source>
-        <extracomment>%1 is the account&apos;s name, %2 a time of day</extracomment>
+        <extracomment>%1 is the account&apos;s name, %2 a time of day, with the day when not today</extracomment>
         <translation>Limite de requêtes atteinte pour %1&#x202f;; prochaine actualisation à %2</translation>
     </message>
     <message>
@@ -1140,6 +1145,19 @@ joker), hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, m
         <source>API requests left: %1 of %2</source>
         <extracomment>%1 of %2 requests to the server&apos;s API are left</extracomment>
         <translation>Requêtes API restantes&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Team names need the read:org scope</source>
+        <translation>Les noms d’équipe nécessitent la portée read:org</translation>
+    </message>
+    <message>
+        <source>Some pull requests are hidden: authorise the token for your organisations&apos; single sign-on</source>
+        <translation>Certaines pull requests sont masquées : autorisez le jeton pour l’authentification unique de vos organisations</translation>
+    </message>
+    <message>
+        <source>Some pull requests of %1 are hidden: authorise the token for its single sign-on</source>
+        <extracomment>%1 is the name of an organisation on GitHub</extracomment>
+        <translation>Certaines pull requests de %1 sont masquées : autorisez le jeton pour son authentification unique</translation>
     </message>
 </context>
 <context>

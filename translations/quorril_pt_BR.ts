@@ -81,6 +81,11 @@
         <source>Validating token...</source>
         <translation>Validando token...</translation>
     </message>
+    <message>
+        <source>• Optional scope: read:org, to name the teams asked</source>
+        <extracomment>&quot;read:org&quot; is the name of a GitHub token scope; keep it as it is</extracomment>
+        <translation>• Escopo opcional: read:org, para nomear as equipes solicitadas</translation>
+    </message>
 </context>
 <context>
     <name>AccountRowText</name>
@@ -1106,7 +1111,7 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, menuEntry
     <name>QueueTexts</name>
     <message>
         <source>Rate limit reached for %1; next refresh at %2</source>
-        <extracomment>%1 is the account&apos;s name, %2 a time of day</extracomment>
+        <extracomment>%1 is the account&apos;s name, %2 a time of day, with the day when not today</extracomment>
         <translation>Limite de requisições atingido para %1; próxima atualização às %2</translation>
     </message>
     <message>
@@ -1138,6 +1143,19 @@ hideBots, teamRequests (show, apart ou hide), sortWaitingLongestFirst, menuEntry
         <source>API requests left: %1 of %2</source>
         <extracomment>%1 of %2 requests to the server&apos;s API are left</extracomment>
         <translation>Restam %1 de %2 requisições à API</translation>
+    </message>
+    <message>
+        <source>Team names need the read:org scope</source>
+        <translation>Nomes de equipe precisam do escopo read:org</translation>
+    </message>
+    <message>
+        <source>Some pull requests are hidden: authorise the token for your organisations&apos; single sign-on</source>
+        <translation>Algumas pull requests estão ocultas: autorize o token para o login único das suas organizações</translation>
+    </message>
+    <message>
+        <source>Some pull requests of %1 are hidden: authorise the token for its single sign-on</source>
+        <extracomment>%1 is the name of an organisation on GitHub</extracomment>
+        <translation>Algumas pull requests de %1 estão ocultas: autorize o token para o login único dela</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/ListReport.h"
 
 #include "models/IsoTimestamp.h"
+#include "state/NoticeTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -61,6 +62,10 @@ AccountReport accountReport(const ProviderAccount &account, const AccountStatus 
                          std::nullopt,
                          status.truncated,
                          status.rateLimit};
+    if (!status.rateLimitNotice.isEmpty())
+        report.warnings.append(status.rateLimitNotice);
+    for (const HiddenPart &part : status.hidden)
+        report.warnings.append(hiddenPartText(part));
     switch (status.kind) {
     case AccountStatus::Kind::success:
         report.status = QStringLiteral("success");
@@ -105,6 +110,12 @@ QJsonArray accountsJson(const QList<AccountReport> &reports) {
             {QStringLiteral("truncated"), a.truncated},
             {QStringLiteral("rateLimit"), rateBudgetJson(a.rateLimit)},
         });
+        // Only where there is one: readers that compare whole records keep working.
+        if (!a.warnings.isEmpty()) {
+            QJsonObject record = accounts.last().toObject();
+            record.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(a.warnings));
+            accounts.replace(accounts.size() - 1, record);
+        }
     }
     return accounts;
 }
@@ -135,6 +146,8 @@ QString formatListText(const ListReport &report) {
                            : QCoreApplication::translate("ListReport", "Account %1 (%2): %3")
                                  .arg(account.name, account.provider, status)) +
             u'\n';
+        for (const QString &warning : account.warnings)
+            out += QStringLiteral("  ") + warning + u'\n';
     }
     if (!report.snoozed.isEmpty())
         out += QCoreApplication::translate("ListReport", "Snoozed: %n (quorril snoozed lists them)",

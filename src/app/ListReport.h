@@ -26,6 +26,8 @@ struct AccountReport {
     /// Its last read stopped at the client's cap.
     bool truncated = false;
     std::optional<RateBudget> rateLimit;
+    /// What its last read left out, as the menu says it.
+    QStringList warnings = {};
 };
 
 AccountReport accountReport(const ProviderAccount &account, const AccountStatus &status);

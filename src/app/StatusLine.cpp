@@ -69,6 +69,13 @@ QString plainStatus(const StatusSnapshot &s) {
     QString out = oneLine(shownSummary(s)) + u'\n';
     if (s.running && !s.error.isEmpty())
         out += oneLine(s.error) + u'\n';
+    // What an account waits for or leaves out, as the menu says it.
+    if (s.running) {
+        for (const QJsonValue &account : QJsonDocument::fromJson(s.accounts.toUtf8()).array()) {
+            for (const QJsonValue &warning : account[QStringLiteral("warnings")].toArray())
+                out += oneLine(warning.toString()) + u'\n';
+        }
+    }
     return out;
 }
 

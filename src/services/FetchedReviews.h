@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PullRequest.h"
+#include "services/PartialAnswer.h"
 #include "services/RateBudget.h"
 
 #include <QList>
@@ -19,6 +20,8 @@ struct FetchedReviews {
     int pagesRead = 0;
     /// The budget the last page's answer announced, where the server tells.
     std::optional<RateBudget> rateLimit;
+    /// What the server's answers left out while the rest was read.
+    QList<HiddenPart> hidden = {};
 
     bool operator==(const FetchedReviews &) const = default;
 };

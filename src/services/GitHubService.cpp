@@ -5,6 +5,7 @@
 #include "services/GitServiceError.h"
 #include "services/HttpExecutor.h"
 #include "services/JsonFields.h"
+#include "services/PartialAnswer.h"
 #include "services/ProviderRequests.h"
 #include "services/ResponseChecks.h"
 
@@ -76,10 +77,16 @@ const char *const kDocumentTail =
     "            }\n"
     "          }\n"
     "        }\n"
-    "        timelineItems(itemTypes: [REVIEW_REQUESTED_EVENT], last: 1) {\n"
+    "        timelineItems(itemTypes: [REVIEW_REQUESTED_EVENT], last: 10) {\n"
     "          nodes {\n"
     "            ... on ReviewRequestedEvent {\n"
     "              createdAt\n"
+    "              requestedReviewer {\n"
+    "                __typename\n"
+    "                ... on User {\n"
+    "                  login\n"
+    "                }\n"
+    "              }\n"
     "            }\n"
     "          }\n"
     "        }\n"
@@ -166,13 +173,62 @@ std::optional<ChecksState> readChecks(const QJsonObject &node) {
     return std::nullopt;
 }
 
-/// When review was last requested; other kinds of timeline node have no such time.
-QString readLastRequestTime(const QJsonObject &node) {
+/// The review requests read from the end of the timeline.
+constexpr qsizetype kRequestEventsAsked = 10;
+
+/// When my review was last asked for: the last request of me, or when I am asked only through
+/// a team, of a team (a team's name needs a scope the token may lack, so any team counts). A
+/// request of someone else later on does not reset it. When the events read hold none, mine is
+/// older than all of them, so the earliest read is the nearest time known.
+QString readLastRequestTime(const QJsonObject &node, const QString &viewerLogin,
+                            const PullRequest::Fields &fields) {
     const QJsonArray events =
         objectAt(node, QStringLiteral("timelineItems")).value(QStringLiteral("nodes")).toArray();
-    if (events.isEmpty())
-        return {};
-    return events.last().toObject().value(QStringLiteral("createdAt")).toString();
+    const bool direct = fields.requestedDirectly == true;
+    const bool teamOnly = fields.requestedDirectly == false;
+    QString earliest;
+    for (qsizetype i = events.size() - 1; i >= 0; --i) {
+        const QJsonObject event = events.at(i).toObject();
+        const QString at = event.value(QStringLiteral("createdAt")).toString();
+        if (at.isEmpty())
+            continue;
+        earliest = at;
+        const QJsonValue reviewerValue = event.value(QStringLiteral("requestedReviewer"));
+        // Without the reviewer (an older answer), the last request is all there is to go by.
+        if (reviewerValue.isUndefined() || (!direct && !teamOnly))
+            return at;
+        const QJsonObject reviewer = reviewerValue.toObject();
+        const QString type = reviewer.value(QStringLiteral("__typename")).toString();
+        const bool me = type == QLatin1String("User") && !viewerLogin.isEmpty() &&
+                        reviewer.value(QStringLiteral("login"))
+                                .toString()
+                                .compare(viewerLogin, Qt::CaseInsensitive) == 0;
+        // A reviewer the token may not read is one of the teams.
+        const bool team = type == QLatin1String("Team") || reviewerValue.isNull();
+        if ((direct && me) || (teamOnly && team))
+            return at;
+    }
+    return events.size() >= kRequestEventsAsked ? earliest : QString();
+}
+
+/// The search nodes without those that came back null with an error of their own: entries an
+/// organisation withholds.
+QJsonValue withoutWithheldNodes(const QJsonValue &nodes, const std::optional<QJsonArray> &errors) {
+    if (!nodes.isArray() || !errors)
+        return nodes;
+    QSet<qsizetype> withheld;
+    for (const QJsonValue &error : *errors) {
+        const QJsonArray path = error.toObject().value(QStringLiteral("path")).toArray();
+        if (path.size() == 3 && path.at(2).isDouble())
+            withheld.insert(qsizetype(path.at(2).toDouble()));
+    }
+    QJsonArray kept;
+    const QJsonArray all = nodes.toArray();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!(all.at(i).isNull() && withheld.contains(i)))
+            kept.append(all.at(i));
+    }
+    return kept;
 }
 
 [[noreturn]] void failInvalidFormat(const QString &name) {
@@ -247,13 +303,17 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node,
     const auto number = jsonInteger(node.value(QStringLiteral("number")));
     const auto title = jsonString(node.value(QStringLiteral("title")));
     const auto url = jsonString(node.value(QStringLiteral("url")));
-    const auto state = jsonString(node.value(QStringLiteral("state")));
-    const auto createdAt = jsonString(node.value(QStringLiteral("createdAt")));
-    const auto updatedAt = jsonString(node.value(QStringLiteral("updatedAt")));
-    const QJsonObject author = node.value(QStringLiteral("author")).toObject();
-    const auto login = jsonString(author.value(QStringLiteral("login")));
-    if (!number || !title || !url || !state || !createdAt || !updatedAt || !login)
+    if (!number || !title || !url)
         return std::nullopt;
+    // The search asks for open ones only; a deleted author's account reads as null.
+    const QString state =
+        jsonString(node.value(QStringLiteral("state"))).value_or(QStringLiteral("OPEN"));
+    const QString createdAt =
+        jsonString(node.value(QStringLiteral("createdAt"))).value_or(QString());
+    const QString updatedAt =
+        jsonString(node.value(QStringLiteral("updatedAt"))).value_or(QString());
+    const QJsonObject author = node.value(QStringLiteral("author")).toObject();
+    const QString login = authorLogin(author, QStringLiteral("login"));
 
     const auto id = jsonString(node.value(QStringLiteral("id")));
     const QJsonValue isDraft = node.value(QStringLiteral("isDraft"));
@@ -271,23 +331,24 @@ std::optional<PullRequest> GitHubService::convertNode(const QJsonObject &node,
         *number,
         *title,
         *url,
-        state->toLower(),
+        state.toLower(),
         isDraft.isBool() && isDraft.toBool(),
-        User{*login, author.value(QStringLiteral("avatarUrl")).toString(),
+        User{login, author.value(QStringLiteral("avatarUrl")).toString(),
              author.value(QStringLiteral("__typename")) == QLatin1String("Bot")},
-        *createdAt,
-        *updatedAt,
+        createdAt,
+        updatedAt,
         labels,
     };
     readReviewRequests(node, viewerLogin, fields);
     fields.yourLastReview = readLatestReview(node);
     fields.checks = readChecks(node);
-    fields.waitingSince = readLastRequestTime(node);
+    fields.waitingSince = readLastRequestTime(node, viewerLogin, fields);
     return PullRequest(std::move(fields));
 }
 
 GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
-                                                         GitProvider provider) {
+                                                         GitProvider provider,
+                                                         const QString &ssoHeader) {
     const QString name = displayName(provider);
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
@@ -296,20 +357,29 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
     }
     const QJsonObject root = document.object();
 
-    const auto errors = arrayOfObjects(root.value(QStringLiteral("errors")));
-    if (errors && !errors->isEmpty()) {
-        const QString message =
-            jsonString(errors->first().toObject().value(QStringLiteral("message")))
-                .value_or(tr("Unknown GraphQL error"));
-        Log::category(u"error").error("%s: GraphQL error - %s", name, message);
-        throw GitServiceError::networkError(message);
-    }
-
     const QJsonValue data = root.value(QStringLiteral("data"));
     const QJsonValue search = data.toObject().value(QStringLiteral("search"));
+    const QJsonValue nodesValue = search.toObject().value(QStringLiteral("nodes"));
+
+    // Errors about reviewers or withheld entries leave the rest of the answer good to use.
+    const auto errors = arrayOfObjects(root.value(QStringLiteral("errors")));
+    std::optional<QList<HiddenPart>> hidden;
+    if (errors && !errors->isEmpty()) {
+        hidden = partialAnswerParts(*errors, nodesValue.toArray(), ssoHeader);
+        if (!hidden) {
+            const QString message =
+                jsonString(errors->first().toObject().value(QStringLiteral("message")))
+                    .value_or(tr("Unknown GraphQL error"));
+            Log::category(u"error").error("%s: GraphQL error - %s", name, message);
+            throw GitServiceError::networkError(message);
+        }
+        Log::category(u"network")
+            .info("%s: Partial answer: %ld errors about withheld parts", name, errors->size());
+    }
+
     if (!data.isObject() || !search.isObject())
         failInvalidFormat(name);
-    const auto nodes = arrayOfObjects(search.toObject().value(QStringLiteral("nodes")));
+    const auto nodes = arrayOfObjects(withoutWithheldNodes(nodesValue, errors));
     if (!nodes)
         failInvalidFormat(name);
 
@@ -320,7 +390,8 @@ GitHubService::SearchPage GitHubService::parseSearchPage(const QByteArray &body,
                                     .value(QStringLiteral("login"))
                                     .toString();
     SearchPage page;
-    page.nodeCount = nodes->size();
+    page.nodeCount = nodesValue.toArray().size();
+    page.hidden = hidden.value_or(QList<HiddenPart>());
     for (const QJsonValue &value : *nodes) {
         const QJsonObject node = value.toObject();
         if (auto pullRequest = convertNode(node, viewerLogin)) {
@@ -393,8 +464,14 @@ QCoro::Task<FetchedReviews> GitHubService::fetchReviewQueue(bool filterDrafts,
         if (auto budget = readRateBudget(result.response))
             fetched.rateLimit = budget;
 
-        SearchPage page = parseSearchPage(result.body, m_provider);
+        SearchPage page =
+            parseSearchPage(result.body, m_provider,
+                            headerValue(result.response, u"X-GitHub-SSO").value_or(QString()));
         ++fetched.pagesRead;
+        for (HiddenPart &part : page.hidden) {
+            if (!fetched.hidden.contains(part))
+                fetched.hidden.append(std::move(part));
+        }
         resultsRead += page.nodeCount;
         fetched.pullRequests.append(std::move(page.pullRequests));
         if (page.issueCount)

@@ -46,6 +46,8 @@ public:
         bool hasNextPage = false;
         std::optional<QString> endCursor;
         std::optional<qint64> issueCount;
+        /// What the answer's errors left out, where it was read in part.
+        QList<HiddenPart> hidden;
     };
 
     /// The search text: open pull requests awaiting my review, with the exclusions.
@@ -58,9 +60,11 @@ public:
     static HttpRequest buildRequest(const QUrl &endpoint, const QString &token,
                                     const QString &document, const std::optional<QString> &cursor);
     /// One page of a 200 response body; throws GitServiceError when unusable. A body without
-    /// pageInfo has no next page. Log lines name `provider`.
+    /// pageInfo has no next page. Log lines name `provider`; `ssoHeader` is the answer's
+    /// X-GitHub-SSO header.
     static SearchPage parseSearchPage(const QByteArray &body,
-                                      GitProvider provider = GitProvider::github);
+                                      GitProvider provider = GitProvider::github,
+                                      const QString &ssoHeader = {});
     /// The pull requests of a 200 response body; throws GitServiceError when unusable.
     static QList<PullRequest> parseResponse(const QByteArray &body);
     /// One search node, or none when it lacks a required field. `viewerLogin` tells requests

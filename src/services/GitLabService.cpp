@@ -42,13 +42,17 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
     const auto projectId = jsonInteger(element.value(QStringLiteral("project_id")));
     const auto title = jsonString(element.value(QStringLiteral("title")));
     const auto webURL = jsonString(element.value(QStringLiteral("web_url")));
-    const auto state = jsonString(element.value(QStringLiteral("state")));
-    const auto createdAt = jsonString(element.value(QStringLiteral("created_at")));
-    const auto updatedAt = jsonString(element.value(QStringLiteral("updated_at")));
-    const QJsonObject author = element.value(QStringLiteral("author")).toObject();
-    const auto username = jsonString(author.value(QStringLiteral("username")));
-    if (!iid || !projectId || !title || !webURL || !state || !createdAt || !updatedAt || !username)
+    if (!iid || !projectId || !title || !webURL)
         return std::nullopt;
+    // Only opened ones are asked for; a deleted author's account may come without its object.
+    const QString state =
+        jsonString(element.value(QStringLiteral("state"))).value_or(QStringLiteral("opened"));
+    const QString createdAt =
+        jsonString(element.value(QStringLiteral("created_at"))).value_or(QString());
+    const QString updatedAt =
+        jsonString(element.value(QStringLiteral("updated_at"))).value_or(QString());
+    const QJsonObject author = element.value(QStringLiteral("author")).toObject();
+    const QString username = authorLogin(author, QStringLiteral("username"));
 
     const QJsonValue draft = element.value(QStringLiteral("draft"));
     const QJsonValue workInProgress = element.value(QStringLiteral("work_in_progress"));
@@ -78,11 +82,11 @@ std::optional<PullRequest> GitLabService::convertMergeRequest(const QJsonObject 
         *iid,
         *title,
         *webURL,
-        state->toLower(),
+        state.toLower(),
         isDraft,
-        User{*username, author.value(QStringLiteral("avatar_url")).toString()},
-        *createdAt,
-        *updatedAt,
+        User{username, author.value(QStringLiteral("avatar_url")).toString()},
+        createdAt,
+        updatedAt,
         labels,
         // Review requests here always name the user.
         /*requestedDirectly=*/true,

@@ -1,5 +1,7 @@
 #include "services/GitServiceError.h"
 
+#include "services/ResponseChecks.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -14,6 +16,13 @@ GitServiceError::GitServiceError(Kind kind)
 GitServiceError GitServiceError::rateLimited(std::optional<QDateTime> resetDate) {
     GitServiceError e(Kind::rateLimited);
     e.m_resetDate = std::move(resetDate);
+    return e;
+}
+
+GitServiceError GitServiceError::rateLimited(const HttpResponse &response) {
+    const auto info = parseRateLimitHeaders(response);
+    GitServiceError e = rateLimited(info ? info->reset : std::nullopt);
+    e.m_budget = readRateBudget(response);
     return e;
 }
 

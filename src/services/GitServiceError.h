@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Errors.h"
+#include "services/RateBudget.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,6 +34,8 @@ public:
     };
 
     static GitServiceError rateLimited(std::optional<QDateTime> resetDate);
+    /// A rate limit with the budget the answer announced.
+    static GitServiceError rateLimited(const HttpResponse &response);
     static GitServiceError httpError(int statusCode);
     static GitServiceError insufficientPermissions(QString message);
     static GitServiceError networkError(QString message);
@@ -42,6 +45,8 @@ public:
 
     Kind kind() const { return m_kind; }
     const std::optional<QDateTime> &resetDate() const { return m_resetDate; }
+    /// With rateLimited: the budget the answer announced, where it did.
+    const std::optional<RateBudget> &rateBudget() const { return m_budget; }
     int statusCode() const { return m_statusCode; }
     const QString &message() const { return m_message; }
 
@@ -63,6 +68,7 @@ private:
 
     Kind m_kind;
     std::optional<QDateTime> m_resetDate;
+    std::optional<RateBudget> m_budget;
     int m_statusCode = 0;
     QString m_message;
 };

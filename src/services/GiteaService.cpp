@@ -83,13 +83,17 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
     const auto number = jsonInteger(element.value(QLatin1String("number")));
     const auto title = jsonString(element.value(QLatin1String("title")));
     const auto htmlURL = jsonString(element.value(QLatin1String("html_url")));
-    const auto state = jsonString(element.value(QLatin1String("state")));
-    const auto createdAt = jsonString(element.value(QLatin1String("created_at")));
-    const auto updatedAt = jsonString(element.value(QLatin1String("updated_at")));
-    const QJsonObject user = element.value(QLatin1String("user")).toObject();
-    const auto login = jsonString(user.value(QLatin1String("login")));
-    if (!number || !title || !htmlURL || !state || !createdAt || !updatedAt || !login)
+    if (!number || !title || !htmlURL)
         return std::nullopt;
+    // Only open ones are asked for; a deleted author's account may come without its object.
+    const QString state =
+        jsonString(element.value(QLatin1String("state"))).value_or(QStringLiteral("open"));
+    const QString createdAt =
+        jsonString(element.value(QLatin1String("created_at"))).value_or(QString());
+    const QString updatedAt =
+        jsonString(element.value(QLatin1String("updated_at"))).value_or(QString());
+    const QJsonObject user = element.value(QLatin1String("user")).toObject();
+    const QString login = authorLogin(user, QStringLiteral("login"));
     const auto repository = repositoryOf(*htmlURL);
     if (!repository)
         return std::nullopt;
@@ -100,11 +104,11 @@ std::optional<PullRequest> GiteaService::convertPullRequest(const QJsonObject &e
         *number,
         *title,
         *htmlURL,
-        state->toLower(),
+        state.toLower(),
         isDraftPullRequest(element, *title),
-        User{*login, user.value(QLatin1String("avatar_url")).toString()},
-        *createdAt,
-        *updatedAt,
+        User{login, user.value(QLatin1String("avatar_url")).toString()},
+        createdAt,
+        updatedAt,
         labelNames(element.value(QLatin1String("labels"))),
         // Review requests here always name the user.
         /*requestedDirectly=*/true,

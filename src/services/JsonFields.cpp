@@ -48,4 +48,9 @@ bool parsesAsUrl(const QString &address) {
     return strictUrl(address).has_value();
 }
 
+QString authorLogin(const QJsonValue &author, const QString &key) {
+    const auto login = jsonString(author.toObject().value(key));
+    return login && !login->isEmpty() ? *login : QString::fromLatin1(kDeletedAuthorLogin);
+}
+
 } // namespace quorril

@@ -30,4 +30,11 @@ std::optional<QUrl> strictUrl(const QString &address);
 /// Whether `address` parses as a URL under the strict rules.
 bool parsesAsUrl(const QString &address);
 
+/// The login an entry whose author's account was deleted is listed under, as GitHub shows it.
+inline constexpr const char *kDeletedAuthorLogin = "ghost";
+
+/// The author's login under `key` of `author`, or "ghost" when the author is missing: an entry
+/// is never dropped for its author alone.
+QString authorLogin(const QJsonValue &author, const QString &key);
+
 } // namespace quorril

@@ -42,10 +42,8 @@ bool announcesRateLimit(const HttpResponse &response) {
 void validateResponse(const HttpResponse &response) {
     if (!response.isHttp)
         throw GitServiceError(GitServiceError::Kind::invalidResponse);
-    if (announcesRateLimit(response)) {
-        const auto info = parseRateLimitHeaders(response);
-        throw GitServiceError::rateLimited(info ? info->reset : std::nullopt);
-    }
+    if (announcesRateLimit(response))
+        throw GitServiceError::rateLimited(response);
     switch (response.statusCode) {
     case 200:
         return;
@@ -92,7 +90,7 @@ void checkRateLimit(const HttpResponse &response, const QString &providerName) {
         const QString reset =
             info->reset ? isoTimestampParser().string(*info->reset) : QStringLiteral("nil");
         Log::category(u"error").error("%s: Rate limit exceeded, reset: %s", providerName, reset);
-        throw GitServiceError::rateLimited(info->reset);
+        throw GitServiceError::rateLimited(response);
     }
 }
 

@@ -41,8 +41,12 @@ ResponseDecision classifyResponse(const HttpResponse &response, int attempt,
     if (attempt >= policy.maxAttempts)
         return {};
     if (rateLimited) {
-        if (const auto wait = parseRetryAfter(response, now))
+        if (const auto wait = parseRetryAfter(response, now)) {
+            // A reset further off is the account's pause to wait for, not the request's.
+            if (*wait > kLongestRateLimitRetry)
+                return {};
             return {Action::rateLimitWait, std::min(policy.maxDelay, *wait)};
+        }
     } else if (!policy.retryableStatusCodes.contains(status)) {
         return {};
     }

@@ -35,6 +35,11 @@ struct ResponseDecision {
     bool operator==(const ResponseDecision &) const = default;
 };
 
+/// Seconds up to which a rate-limited request waits and tries again; a later reset hands the
+/// answer back at once.
+inline constexpr double kLongestRateLimitRetry = 60.0;
+
+/// A rate limit whose reset is more than kLongestRateLimitRetry away is handed back at once.
 ResponseDecision classifyResponse(const HttpResponse &response, int attempt,
                                   const RetryPolicy &policy, const QDateTime &now);
 

@@ -6,6 +6,15 @@
 
 namespace quorril {
 
+QDateTime rateLimitResume(const std::optional<QDateTime> &reset, const QDateTime &now) {
+    const QDateTime earliest = now.addSecs(60);
+    if (!reset || !reset->isValid() || *reset < earliest)
+        return earliest;
+    if (*reset > now.addDays(1))
+        return now.addSecs(60 * 60);
+    return *reset;
+}
+
 std::optional<AccountQueue> AccountLedger::queue(const QUuid &id) const {
     const auto found = m_queues.constFind(id);
     if (found == m_queues.cend())
@@ -53,12 +62,13 @@ void AccountLedger::record(const QList<ProviderAccount> &enabled,
         fetched.append({account.id, found->pullRequests, found->truncated, now});
 
         AccountQueue queue{found->truncated, found->totalCount, found->pullRequests.size(),
-                           found->pagesRead, found->rateLimit,  QDateTime()};
+                           found->pagesRead, found->rateLimit,  QDateTime(),
+                           found->hidden};
         // The next refresh asks about as many pages as this one did.
         const qint64 needed = std::max(1, found->pagesRead);
         if (queue.rateLimit && queue.rateLimit->remaining < needed &&
             queue.rateLimit->resetAt.isValid() && queue.rateLimit->resetAt > now) {
-            queue.pausedUntil = queue.rateLimit->resetAt;
+            queue.pausedUntil = rateLimitResume(queue.rateLimit->resetAt, now);
             Log::category(u"refresh")
                 .info("%s: %ld requests left, fewer than a refresh needs; waiting until %s",
                       accountLabel(account), queue.rateLimit->remaining,
@@ -67,6 +77,24 @@ void AccountLedger::record(const QList<ProviderAccount> &enabled,
         m_queues.insert(account.id, Entry{account, queue});
     }
     m_kept = keepResults(m_kept, enabled, fetched, readAt);
+}
+
+void AccountLedger::pause(const ProviderAccount &account, const std::optional<QDateTime> &reset,
+                          const std::optional<RateBudget> &budget, const QDateTime &now) {
+    Entry entry{account, {}};
+    const auto found = m_queues.constFind(account.id);
+    if (found != m_queues.cend() && found->account == account)
+        entry = *found;
+    entry.queue.pausedUntil = rateLimitResume(reset, now);
+    if (budget)
+        entry.queue.rateLimit = budget;
+    else if (entry.queue.rateLimit)
+        entry.queue.rateLimit =
+            RateBudget{0, entry.queue.rateLimit->limit, entry.queue.pausedUntil};
+    Log::category(u"refresh")
+        .info("%s: rate limited; waiting until %s", accountLabel(account),
+              entry.queue.pausedUntil.toString(Qt::ISODate));
+    m_queues.insert(account.id, entry);
 }
 
 void AccountLedger::keepFor(const QList<ProviderAccount> &accounts) {
@@ -98,6 +126,14 @@ QList<AccountNotice> AccountLedger::notices(const QList<ProviderAccount> &enable
         if (queue.truncated) {
             notices.append({AccountNotice::Kind::truncated, account.name, queue.entries,
                             queue.totalCount, QDateTime()});
+        }
+        for (const HiddenPart &part : queue.hidden) {
+            const bool teamNames = part.kind == HiddenPart::Kind::teamNames;
+            AccountNotice notice{teamNames ? AccountNotice::Kind::teamNamesHidden
+                                           : AccountNotice::Kind::singleSignOnHidden,
+                                 account.name, 0, std::nullopt, QDateTime()};
+            notice.organisation = part.organisation;
+            notices.append(notice);
         }
         if (isPaused(account.id, now)) {
             notices.append({AccountNotice::Kind::rateLimited, account.name, 0, std::nullopt,

@@ -14,6 +14,11 @@
 
 namespace quorril {
 
+/// Until when an account that answered with a rate limit waits: its server's reset, at least a
+/// minute ahead; a reset more than a day ahead (or given in milliseconds by mistake) is taken
+/// as an hour, so that no answer keeps an account waiting for ever.
+QDateTime rateLimitResume(const std::optional<QDateTime> &reset, const QDateTime &now);
+
 /// How an account's queue was read last, beside its entries.
 struct AccountQueue {
     bool truncated = false;
@@ -23,6 +28,8 @@ struct AccountQueue {
     std::optional<RateBudget> rateLimit;
     /// While ahead of now, the account is not asked: its budget would not last a refresh.
     QDateTime pausedUntil;
+    /// What the read left out while the rest was read.
+    QList<HiddenPart> hidden = {};
 
     bool operator==(const AccountQueue &) const = default;
 };
@@ -47,6 +54,10 @@ public:
     /// for the reset.
     void record(const QList<ProviderAccount> &enabled, const QMap<QUuid, FetchedReviews> &read,
                 const QMap<QUuid, QDateTime> &readAt);
+    /// The account answered with a rate limit at `now`: it waits for the reset, and `budget`
+    /// (or, without one, none left of what it had) is its budget now.
+    void pause(const ProviderAccount &account, const std::optional<QDateTime> &reset,
+               const std::optional<RateBudget> &budget, const QDateTime &now);
     /// Keeps only the accounts that are still enabled with the same record.
     void keepFor(const QList<ProviderAccount> &accounts);
     void clear();

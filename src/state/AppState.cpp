@@ -7,6 +7,7 @@
 #include "services/DemoGitHubService.h"
 #include "state/AppServices.h"
 #include "state/FetchCollector.h"
+#include "state/NoticeTexts.h"
 #include "state/QueueFilters.h"
 #include "state/ServiceFactory.h"
 
@@ -91,12 +92,8 @@ AppState::AppState(AppStateDependencies dependencies,
         setDemoClientSlot(m_isDemoMode);
     }
     m_accounts = m_deps.loadAccounts();
-    m_snoozes =
-        new SnoozeBook(SnoozeStore(m_deps.snoozeFile.isEmpty() ? SnoozeStore::standardFilePath()
-                                                               : m_deps.snoozeFile),
-                       m_deps.clock, startRefreshTimer, this);
-    m_refreshState.snoozed = snoozedInOrder(m_snoozes->entries());
-    connect(m_snoozes, &SnoozeBook::due, this, [this] { reapplySnoozes(); });
+    m_liveSnoozes = startRefreshTimer;
+    openSnoozeBook();
     appLog().log("AppState initialized with %ld accounts, demoMode: %{bool}d", m_accounts.size(),
                  m_isDemoMode);
     if (startRefreshTimer)
@@ -118,6 +115,24 @@ void AppState::setDemoClientSlot(bool demo) {
     m_githubService = demo ? std::make_shared<DemoGitHubService>(m_deps.clock) : nullptr;
     m_serviceInjected = false;
     Q_EMIT githubServiceChanged();
+}
+
+bool AppState::showsSamples() const {
+    return m_isDemoMode && !m_serviceInjected;
+}
+
+void AppState::openSnoozeBook() {
+    const QString file =
+        m_deps.snoozeFile.isEmpty() ? SnoozeStore::standardFilePath() : m_deps.snoozeFile;
+    const QString path = showsSamples() ? SnoozeStore::demoFilePath(file) : file;
+    if (m_snoozes && m_snoozes->filePath() == path)
+        return;
+    delete m_snoozes;
+    m_snoozes = new SnoozeBook(SnoozeStore(path), m_deps.clock, m_liveSnoozes, this);
+    connect(m_snoozes, &SnoozeBook::due, this, [this] { reapplySnoozes(); });
+    RefreshState next = m_refreshState;
+    next.snoozed = snoozedInOrder(m_snoozes->entries());
+    setRefreshState(std::move(next));
 }
 
 void AppState::setRefreshState(RefreshState state) {
@@ -307,10 +322,12 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     refreshLog().info("Fetching PRs from %ld enabled accounts", enabled.size());
 
     const std::shared_ptr<Clock> clock = m_deps.clock;
-    // An account waiting for its request budget keeps its entries and is not asked.
+    // An account waiting for its request budget keeps its entries and is not asked, unless the
+    // user asked for this refresh.
+    const bool askPaused = std::exchange(m_askPausedOnce, false);
     QList<ProviderAccount> asked;
     for (const ProviderAccount &account : enabled) {
-        if (m_ledger.isPaused(account.id, clock->now()))
+        if (!askPaused && m_ledger.isPaused(account.id, clock->now()))
             refreshLog().info("Skipping %s until its rate limit resets", accountLabel(account));
         else
             asked.append(account);
@@ -344,6 +361,11 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     const QDateTime now = clock->now();
     const KeptResults keptBefore = m_ledger.kept();
     m_ledger.record(enabled, gathered.read, gathered.readAt);
+    for (const ProviderAccount &account : enabled) {
+        const auto limited = gathered.rateLimited.constFind(account.id);
+        if (limited != gathered.rateLimited.cend())
+            m_ledger.pause(account, limited->resetAt, limited->budget, now);
+    }
     const KeptResults &kept = m_ledger.kept();
     for (const ProviderAccount &account : enabled) {
         if (fetched.failed.contains(account.id) && kept.contains(account.id))
@@ -351,10 +373,13 @@ QCoro::Task<void> AppState::performAccountsRefresh(qint64 generation, bool filte
     }
     MergedResults merged = mergeResults(
         enabled, kept, QSet<QUuid>(gathered.readAt.keyBegin(), gathered.readAt.keyEnd()));
-    takeList(
-        next, sortedForDisplay(std::move(merged.pullRequests)), [&](const SnoozedEntries &stored) {
-            return dropNoLongerAwaited(stored, m_listed, enabled, keptBefore, fetched.succeeded);
-        });
+    // Whether an entry still awaits review is the server's word, not the display filters'.
+    const QList<PullRequest> fetchedQueue = merged.pullRequests;
+    takeList(next, sortedForDisplay(std::move(merged.pullRequests)),
+             [&](const SnoozedEntries &stored) {
+                 return dropNoLongerAwaited(stored, fetchedQueue, enabled, keptBefore,
+                                            fetched.succeeded, fetched.filters);
+             });
     const qsizetype count = next.prs.size();
     next.notUpdatedSince = std::move(merged.notUpdatedSince);
     next.failedAccounts = failedAccountLabels(enabled, next.accountErrors);
@@ -380,6 +405,7 @@ QCoro::Task<void> AppState::manualRefresh() {
 }
 
 void AppState::startManualRefresh() {
+    m_askPausedOnce = true;
     runDetached(manualRefresh());
 }
 
@@ -391,6 +417,9 @@ void AppState::setDemoMode(bool on) {
     }
     m_deps.preferences->setDemoMode(on);
     setDemoClientSlot(on);
+    // What was listed belongs to the other side; the refresh below lists this side's.
+    m_listed.clear();
+    openSnoozeBook();
     runDetached(refresh());
 }
 
@@ -469,6 +498,17 @@ AccountStatus AppState::accountStatus(const QUuid &id) const {
     if (const auto queue = m_ledger.queue(id)) {
         status.truncated = queue->truncated;
         status.rateLimit = queue->rateLimit;
+        status.hidden = queue->hidden;
+    }
+    const QDateTime now = m_deps.clock->now();
+    if (m_ledger.isPaused(id, now)) {
+        for (const ProviderAccount &account : m_accounts) {
+            if (account.id == id) {
+                status.rateLimitNotice =
+                    rateLimitText(account.name, m_ledger.queue(id)->pausedUntil, now);
+                break;
+            }
+        }
     }
     return status;
 }

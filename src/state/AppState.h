@@ -67,7 +67,8 @@ public:
     /// One refresh run; supersedes a running one. Completes when this run has finished.
     QCoro::Task<void> refresh();
     QCoro::Task<void> manualRefresh();
-    /// Starts `manualRefresh` and returns at once: what the views' refresh actions do.
+    /// Starts `manualRefresh` and returns at once: what the views' refresh actions do. As the
+    /// user's own wish, it asks the accounts waiting for their request budget once anyway.
     void startManualRefresh();
     void setDemoMode(bool on);
     void reloadAccounts();
@@ -105,6 +106,10 @@ Q_SIGNALS:
 
 private:
     bool isDemoOrTestMode() const;
+    /// Demo mode lists the samples: their snoozes are kept apart from the accounts'.
+    bool showsSamples() const;
+    /// The snooze book for what is listed now, in place of the one before when it differs.
+    void openSnoozeBook();
     /// Cancels the running refresh so that it publishes nothing.
     void endRunningRefresh();
     void setRefreshState(RefreshState state);
@@ -136,6 +141,8 @@ private:
     /// its queue was read.
     AccountLedger m_ledger;
     SnoozeBook *m_snoozes = nullptr;
+    /// Whether the book follows its file and wakes timed snoozes (the tray), or not (a command).
+    bool m_liveSnoozes = true;
     /// The last refresh's list, sorted, before the snooze step: what a wake brings back from.
     QList<PullRequest> m_listed;
     bool m_isDemoMode = false;
@@ -145,6 +152,8 @@ private:
     CancellationPtr m_retry;
     /// Wakes a refresh when the first account waiting for its request budget may be asked.
     CancellationPtr m_budgetWake;
+    /// The next accounts refresh asks the accounts waiting for their budget too: the user asked.
+    bool m_askPausedOnce = false;
     qint64 m_transientRetryCount = 0;
     qint64 m_refreshGeneration = 0;
     /// The client used in demo/test mode; null where it would be a GitHub client without token.

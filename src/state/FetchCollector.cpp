@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Log.h"
+#include "services/GitServiceError.h"
 
 #include <QCoreApplication>
 
@@ -96,6 +97,15 @@ QCoro::Task<GatheredFetches> gatherFetches(QList<ProviderAccount> accounts, Fetc
             // By type only: a server's message may well contain the word.
             gathered.cleared.insert(outcome->id);
             refreshLog().info("Fetch cancelled for %s", label);
+        } catch (const GitServiceError &error) {
+            errorLog().error("Error fetching PRs from %s: %s", label, errorDescription(error));
+            // A rate limit is a wait, not an error: the account keeps its entries and pauses.
+            if (error.kind() == GitServiceError::Kind::rateLimited) {
+                gathered.rateLimited.insert(outcome->id, {error.resetDate(), error.rateBudget()});
+                gathered.cleared.insert(outcome->id);
+            } else {
+                gathered.errors[outcome->id] = errorDescription(error);
+            }
         } catch (const std::exception &error) {
             gathered.errors[outcome->id] = errorDescription(error);
             errorLog().error("Error fetching PRs from %s: %s", label, errorDescription(error));

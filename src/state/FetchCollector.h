@@ -66,6 +66,12 @@ private:
     std::coroutine_handle<> m_waiter;
 };
 
+/// A rate limit a server answered with.
+struct RateLimitAnswer {
+    std::optional<QDateTime> resetAt;
+    std::optional<RateBudget> budget;
+};
+
 /// One account's fetch; owns its client until the fetch ends, then hands its outcome over.
 QCoro::Task<void> fetchAccount(QUuid id, std::shared_ptr<GitServiceProtocol> client,
                                bool filterDrafts, QStringList labels, CancellationPtr cancellation,
@@ -79,6 +85,8 @@ struct GatheredFetches {
     QSet<QUuid> cleared;
     /// When each account read was received.
     QMap<QUuid, QDateTime> readAt;
+    /// The accounts whose server answered with a rate limit: its reset and budget, where told.
+    QMap<QUuid, RateLimitAnswer> rateLimited;
 };
 
 /// Where a run gets its tokens and clients from.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/PullRequest.h"
+#include "services/PartialAnswer.h"
 #include "services/RateBudget.h"
 #include "state/ListShaping.h"
 #include "state/Snooze.h"
@@ -21,6 +22,10 @@ struct AccountNotice {
         truncated,
         /// It waits for its request budget; its entries are those of its last read.
         rateLimited,
+        /// Its last read left out team names: the token lacks the read:org scope.
+        teamNamesHidden,
+        /// Its last read left out entries of an organisation with single sign-on.
+        singleSignOnHidden,
     };
     Kind kind = Kind::truncated;
     QString accountName;
@@ -29,6 +34,8 @@ struct AccountNotice {
     std::optional<qint64> total;
     /// With rateLimited: when it is asked again.
     QDateTime nextRefresh;
+    /// With singleSignOnHidden: the organisation, where the server named it.
+    QString organisation = {};
 
     bool operator==(const AccountNotice &) const = default;
 };
@@ -64,6 +71,10 @@ struct AccountStatus {
     bool truncated = false;
     /// The budget its server announced last, where one did.
     std::optional<RateBudget> rateLimit;
+    /// What its last read left out while the rest was read.
+    QList<HiddenPart> hidden = {};
+    /// While it waits for its request budget: "Rate limit reached for NAME; next refresh at …".
+    QString rateLimitNotice = {};
 
     bool operator==(const AccountStatus &) const = default;
 };

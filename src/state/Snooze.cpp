@@ -1,6 +1,7 @@
 #include "state/Snooze.h"
 
 #include "models/IsoTimestamp.h"
+#include "services/ReviewFilter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -30,6 +31,17 @@ bool lists(const QList<PullRequest> &prs, const QString &url) {
     return findListed(prs, url) != nullptr;
 }
 
+/// Whether the clients leave the entry out as it was last listed: then its absence says nothing.
+bool leftOutByClient(const SnoozedEntry &entry, const FetchFilters &filters) {
+    PullRequest::Fields fields;
+    fields.htmlURL = entry.url;
+    fields.isDraft = entry.isDraft;
+    fields.labels = entry.labels;
+    return applyReviewFilters({PullRequest(std::move(fields))}, filters.filterDrafts,
+                              filters.excludedLabels)
+        .isEmpty();
+}
+
 } // namespace
 
 SnoozedEntries snoozeEntry(SnoozedEntries snoozed, const QString &url, SnoozeLength length,
@@ -38,6 +50,8 @@ SnoozedEntries snoozeEntry(SnoozedEntries snoozed, const QString &url, SnoozeLen
     if (const PullRequest *pr = findListed(listed, url)) {
         entry.title = pr->title();
         entry.updatedAt = pr->updatedAt();
+        entry.isDraft = pr->isDraft();
+        entry.labels = pr->labels();
     }
     // Whole seconds, as the file keeps it.
     entry.until =
@@ -61,6 +75,8 @@ SnoozeStep applySnoozes(const SnoozedEntries &snoozed, const QList<PullRequest> 
             if (kept.updatedAt.isEmpty())
                 kept.updatedAt = pr->updatedAt();
             kept.title = pr->title();
+            kept.isDraft = pr->isDraft();
+            kept.labels = pr->labels();
         }
         step.snoozed.insert(kept.url, kept);
     }
@@ -71,9 +87,9 @@ SnoozeStep applySnoozes(const SnoozedEntries &snoozed, const QList<PullRequest> 
     return step;
 }
 
-SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &listed,
+SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &fetched,
                                    const QList<ProviderAccount> &enabled, const KeptResults &before,
-                                   const QList<AccountFetch> &read) {
+                                   const QList<AccountFetch> &read, const FetchFilters &filters) {
     QSet<QUuid> readInFull;
     for (const AccountFetch &fetch : read) {
         if (!fetch.truncated)
@@ -81,7 +97,7 @@ SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<Pu
     }
     SnoozedEntries out;
     for (const SnoozedEntry &entry : snoozed) {
-        if (lists(listed, entry.url)) {
+        if (lists(fetched, entry.url) || leftOutByClient(entry, filters)) {
             out.insert(entry.url, entry);
             continue;
         }

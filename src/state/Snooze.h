@@ -33,6 +33,10 @@ struct SnoozedEntry {
     QString updatedAt;
     /// When it wakes; invalid for a snooze until the entry changes.
     QDateTime until;
+    /// Whether it was a draft and its labels, as last listed: a client that leaves out drafts or
+    /// labels may then leave it out without it being gone.
+    bool isDraft = false;
+    QStringList labels = {};
 
     bool untilChange() const { return !until.isValid(); }
     bool operator==(const SnoozedEntry &) const = default;
@@ -63,12 +67,15 @@ SnoozeStep applySnoozes(const SnoozedEntries &snoozed, const QList<PullRequest> 
                         const QDateTime &now);
 
 /// The snoozes that still matter after a refresh over the `enabled` accounts in which those of
-/// `read` were read. An entry nobody lists any more is dropped once the accounts that listed
-/// it before (`before`, the kept results of the previous refresh; every enabled account when
-/// none did) have all been read in full; until then it stays.
-SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &listed,
+/// `read` were read with `filters`. `fetched` is the queue as fetched, before the display
+/// filters: an entry they hide still awaits review. An entry nobody lists any more is dropped
+/// once the accounts that listed it before (`before`, the kept results of the previous refresh;
+/// every enabled account when none did) have all been read in full, unless it was last listed
+/// as something `filters` leaves out; until then it stays.
+SnoozedEntries dropNoLongerAwaited(const SnoozedEntries &snoozed, const QList<PullRequest> &fetched,
                                    const QList<ProviderAccount> &enabled, const KeptResults &before,
-                                   const QList<AccountFetch> &read);
+                                   const QList<AccountFetch> &read,
+                                   const FetchFilters &filters = {});
 
 /// The earliest time a timed snooze wakes; invalid when none is timed.
 QDateTime nextSnoozeWake(const SnoozedEntries &snoozed);

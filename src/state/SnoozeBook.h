@@ -26,6 +26,7 @@ public:
 
     const SnoozedEntries &entries() const { return m_entries; }
     bool contains(const QString &url) const { return m_entries.contains(url); }
+    const QString &filePath() const { return m_store.filePath(); }
 
     /// Gives the stored entries (none when the file is unreadable) to `change` and keeps what
     /// it returns, writing the file when that differs.

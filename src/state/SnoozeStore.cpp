@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "platform/StateFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace quorril {
@@ -19,6 +22,8 @@ QByteArray encode(const SnoozedEntries &snoozed) {
             {QStringLiteral("until"), entry.untilChange()
                                           ? QJsonValue(QJsonValue::Null)
                                           : QJsonValue(isoTimestampParser().string(entry.until))},
+            {QStringLiteral("isDraft"), entry.isDraft},
+            {QStringLiteral("labels"), QJsonArray::fromStringList(entry.labels)},
         };
     }
     return stateDocument(QStringLiteral("entries"), entries);
@@ -39,8 +44,16 @@ std::optional<SnoozedEntries> decode(const QByteArray &bytes) {
         if (it.key().isEmpty() || !it.value().isObject() || !title.isString() ||
             !updatedAt.isString() || !(until.isNull() || untilTime))
             return std::nullopt;
-        snoozed.insert(it.key(), SnoozedEntry{it.key(), title.toString(), updatedAt.toString(),
-                                              untilTime.value_or(QDateTime())});
+        // Files written before drafts and labels were kept read as neither.
+        QStringList labels;
+        for (const QJsonValue &label : entry.value(QStringLiteral("labels")).toArray()) {
+            if (label.isString())
+                labels.append(label.toString());
+        }
+        snoozed.insert(it.key(),
+                       SnoozedEntry{it.key(), title.toString(), updatedAt.toString(),
+                                    untilTime.value_or(QDateTime()),
+                                    entry.value(QStringLiteral("isDraft")).toBool(), labels});
     }
     return snoozed;
 }
@@ -52,6 +65,11 @@ SnoozeStore::SnoozeStore(QString filePath)
 
 QString SnoozeStore::standardFilePath() {
     return stateFilePath(QStringLiteral("snoozed.json"));
+}
+
+QString SnoozeStore::demoFilePath(const QString &filePath) {
+    const QFileInfo file(filePath);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral("-demo.") + file.suffix());
 }
 
 std::optional<SnoozedEntries> SnoozeStore::load() const {

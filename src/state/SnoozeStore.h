@@ -17,6 +17,9 @@ public:
     /// $XDG_STATE_HOME/quorril/snoozed.json; ~/.local/state when the variable is unset or not an
     /// absolute path.
     static QString standardFilePath();
+    /// Where the demo's samples keep their snoozes beside `filePath`: snoozed-demo.json for
+    /// snoozed.json, so that the samples never show a real entry's snooze nor lose their own.
+    static QString demoFilePath(const QString &filePath);
     const QString &filePath() const { return m_filePath; }
 
     /// The stored entries; no file reads empty. An unreadable file logs a warning and yields

@@ -10,13 +10,18 @@ QString shortTime(const QDateTime &time, const QLocale &locale) {
 }
 } // namespace
 
-QString accountNoticeText(const AccountNotice &notice, bool nameAccount, const QLocale &locale) {
+QString accountNoticeText(const AccountNotice &notice, bool nameAccount, const QLocale &locale,
+                          const QDateTime &now) {
     switch (notice.kind) {
     case AccountNotice::Kind::rateLimited:
-        //: %1 is the account's name, %2 a time of day
-        return QCoreApplication::translate("QueueTexts",
-                                           "Rate limit reached for %1; next refresh at %2")
-            .arg(notice.accountName, shortTime(notice.nextRefresh, locale));
+        return rateLimitText(notice.accountName, notice.nextRefresh,
+                             now.isValid() ? now : QDateTime::currentDateTime(), locale);
+    case AccountNotice::Kind::teamNamesHidden:
+    case AccountNotice::Kind::singleSignOnHidden:
+        return hiddenPartText({notice.kind == AccountNotice::Kind::teamNamesHidden
+                                   ? HiddenPart::Kind::teamNames
+                                   : HiddenPart::Kind::singleSignOn,
+                               notice.organisation});
     case AccountNotice::Kind::truncated:
         break;
     }

@@ -216,10 +216,11 @@ private Q_SLOTS:
         const MenuNode *entry = top.child(QStringLiteral("octo/app \u00B7 Change 102"));
         QVERIFY(entry);
         const MenuNode details = layout(entry->id);
-        const MenuNode *snooze = details.child(QStringLiteral("Snooze"));
-        QVERIFY2(snooze, qPrintable(labels(details).join(" | ")));
-        QCOMPARE(labels(*snooze), (QStringList{"Until It Changes", "For a Day", "For a Week"}));
-        click(snooze->child(QStringLiteral("For a Day"))->id);
+        // In the entry's own submenu: some panels show no submenu inside a submenu.
+        const QStringList choices{"Snooze Until It Changes", "Snooze for a Day",
+                                  "Snooze for a Week"};
+        QCOMPARE(labels(details).mid(labels(details).size() - 3), choices);
+        click(details.child(QStringLiteral("Snooze for a Day"))->id);
         QTRY_VERIFY_WITH_TIMEOUT(!lists(102), 5'000);
 
         // The file the command line reads has it, with its time.
@@ -234,11 +235,10 @@ private Q_SLOTS:
         const MenuNode *snoozed = root.child(QStringLiteral("Snoozed (1)"));
         QVERIFY(snoozed);
         const MenuNode section = layout(snoozed->id);
-        QCOMPARE(section.children.size(), 1);
-        const MenuNode item = section.children.first();
-        QCOMPARE(item.label(), QStringLiteral("octo/app \u00B7 Change 102"));
-        QVERIFY(labels(item).first().startsWith(QStringLiteral("Until ")));
-        click(item.child(QStringLiteral("Wake Up"))->id);
+        const QStringList rows = labels(section);
+        QCOMPARE(rows.first(), QStringLiteral("octo/app \u00B7 Change 102"));
+        QVERIFY(rows.at(1).startsWith(QStringLiteral("Until ")));
+        click(section.child(QStringLiteral("Wake Up"))->id);
         QTRY_VERIFY_WITH_TIMEOUT(lists(102), 5'000);
         QVERIFY(snoozedTitle().isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "TaskOutcome.h"
 #include "VirtualClock.h"
 #include "services/GitServiceError.h"
+#include "views/EntryDetails.h"
 #include "views/menubar/ErrorMessages.h"
 
 #include <QFile>
@@ -240,6 +241,48 @@ private Q_SLOTS:
         QCOMPARE(PullRequest::fromJson(pr.toJson()), std::optional(pr));
     }
 
+    void waitingSinceCountsOnlyRequestsOfMeOrMyTeam_data() {
+        QTest::addColumn<QByteArray>("requested");     // the node's review requests
+        QTest::addColumn<QList<QByteArray>>("events"); // reviewer JSON of each event, oldest first
+        QTest::addColumn<QString>("since");
+        const QByteArray me = R"({"__typename":"User","login":"Me"})";
+        const QByteArray colleague = R"({"__typename":"User","login":"colleague"})";
+        const QByteArray team = R"({"__typename":"Team"})";
+        const QByteArray direct = requests({userRequest("me"), userRequest("colleague")});
+        const QByteArray viaTeam = requests({teamRequest("core"), userRequest("colleague")});
+        const QString opened = "2026-03-01T10:00:00Z";
+        // Event i happens on day i + 2 of March.
+        QTest::newRow("a colleague asked later leaves my time alone")
+            << direct << QList<QByteArray>{me, colleague} << "2026-03-02T08:00:00Z";
+        QTest::newRow("asked again myself, the later time")
+            << direct << QList<QByteArray>{me, colleague, me} << "2026-03-04T08:00:00Z";
+        QTest::newRow("asked through a team: the team's last request")
+            << viaTeam << QList<QByteArray>{team, me, colleague} << "2026-03-02T08:00:00Z";
+        QTest::newRow("a team the token cannot read counts as the team")
+            << viaTeam << QList<QByteArray>{QByteArray("null"), colleague}
+            << "2026-03-02T08:00:00Z";
+        QTest::newRow("no request of mine among a few: since it was opened")
+            << direct << QList<QByteArray>{colleague} << opened;
+        QList<QByteArray> full(10, colleague);
+        QTest::newRow("none of mine among all asked: the earliest read, mine is older")
+            << direct << full << "2026-03-02T08:00:00Z";
+    }
+    void waitingSinceCountsOnlyRequestsOfMeOrMyTeam() {
+        QFETCH(QByteArray, requested);
+        QFETCH(QList<QByteArray>, events);
+        QFETCH(QString, since);
+        QList<QByteArray> nodes;
+        for (qsizetype i = 0; i < events.size(); ++i)
+            nodes << "{\"createdAt\":\"2026-03-" +
+                         QByteArray::number(i + 2).rightJustified(2, '0') +
+                         "T08:00:00Z\",\"requestedReviewer\":" + events[i] + "}";
+        const QByteArray timeline = R"(,"timelineItems":{"nodes":[)" + nodes.join(',') + "]}";
+        const auto page = GitHubService::parseSearchPage(
+            detailsAnswer(R"({"login":"me"})", requested + timeline));
+        QCOMPARE(page.pullRequests.size(), 1);
+        QCOMPARE(page.pullRequests.first().waitingSince(), since);
+    }
+
     void theDocumentIsValidAgainstGitHubsSchema() {
         const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
         if (node.isEmpty())
@@ -470,7 +513,7 @@ private Q_SLOTS:
         QVERIFY(outcome.value());
         const QList<PullRequest> &prs = *outcome.value();
 
-        QCOMPARE(prs.size(), 3);
+        QCOMPARE(prs.size(), 4);
         QCOMPARE(prs[0], PullRequest(PullRequest::Fields{
                              "PR_kwDOAbc123", 1347, "Add retry to the uploader",
                              "https://github.com/octo-org/hello-world/pull/1347", "open", false,
@@ -478,21 +521,23 @@ private Q_SLOTS:
                              "2026-02-20T09:15:00Z", "2026-03-01T17:42:10Z",
                              QStringList{"enhancement", "area/net"}}));
         QCOMPARE(prs[0].repositoryName(), QStringLiteral("octo-org/hello-world"));
+        // The author's account was deleted: listed as GitHub shows it.
+        QCOMPARE(prs[1].number(), 45);
+        QCOMPARE(prs[1].user(), User{"ghost"});
         // A draft stays when drafts are not filtered; a label without a name is left out.
-        QCOMPARE(prs[1].number(), 12);
-        QVERIFY(prs[1].isDraft());
-        QCOMPARE(prs[1].labels(), QStringList{"wip"});
+        QCOMPARE(prs[2].number(), 12);
+        QVERIFY(prs[2].isDraft());
+        QCOMPARE(prs[2].labels(), QStringList{"wip"});
         // No id, no isDraft, labels null.
-        QCOMPARE(prs[2].id(), QStringLiteral("github-pr-7"));
-        QVERIFY(!prs[2].isDraft());
-        QVERIFY(prs[2].labels().isEmpty());
+        QCOMPARE(prs[3].id(), QStringLiteral("github-pr-7"));
+        QVERIFY(!prs[3].isDraft());
+        QVERIFY(prs[3].labels().isEmpty());
 
         QCOMPARE(f.log->texts("network", LogLevel::Error),
-                 (QStringList{"GitHub: Skipped PR due to missing fields (PR #-1)",
-                              "GitHub: Skipped PR due to missing fields (PR #45)"}));
+                 (QStringList{"GitHub: Skipped PR due to missing fields (PR #-1)"}));
         QCOMPARE(f.log->texts("network", LogLevel::Info),
                  (QStringList{"GitHub: Starting PR fetch (filterDrafts: false, excludedLabels: 0)",
-                              "GitHub: Fetched 3 PRs"}));
+                              "GitHub: Fetched 4 PRs"}));
         QVERIFY(f.log->contains("network", LogLevel::Debug, "GitHub: Rate limit 4990/5000"));
     }
 
@@ -507,6 +552,103 @@ private Q_SLOTS:
         QVERIFY(outcome.waitDone());
         QVERIFY(outcome.value());
         QCOMPARE(outcome.value()->size(), 1);
+    }
+
+    void aPartialAnswerKeepsWhatItCanRead_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<HeaderList>("headers");
+        QTest::addColumn<QString>("requested"); // the first entry's "Requested from" line
+        QTest::addColumn<QList<HiddenPart>>("hidden");
+        const QByteArray scopes =
+            R"({"type":"INSUFFICIENT_SCOPES","path":["search","nodes",0,"reviewRequests","nodes",)"
+            "0,\"requestedReviewer\"],\"message\":\"Your token has not been granted the required "
+            R"(scopes to execute this query. The name field requires one of the following )"
+            "scopes: read:org\"}";
+        const QByteArray sso =
+            R"({"type":"FORBIDDEN","path":["search","nodes",1],"extensions":{"saml_failure":true},)"
+            R"("message":"Resource protected by organization SAML enforcement."})";
+        const QByteArray teamNull = R"({"requestedReviewer":null})";
+        const QByteArray teamEntry =
+            R"({"number":3,"title":"t","url":"https://github.com/a/b/pull/3","state":"OPEN",)"
+            R"("createdAt":"x","updatedAt":"y","author":{"login":"z"},"reviewRequests":{"nodes":[)" +
+            teamNull + "," + userRequest("colleague") + "]}}";
+        const QByteArray directEntry =
+            R"({"number":4,"title":"u","url":"https://github.com/a/b/pull/4","state":"OPEN",)"
+            R"("createdAt":"x","updatedAt":"y","author":{"login":"z"},"reviewRequests":{"nodes":[)" +
+            userRequest("me") + "]}}";
+        const auto answer = [](const QByteArray &nodes, const QByteArray &errors) {
+            return R"({"errors":[)" + errors +
+                   R"(],"data":{"viewer":{"login":"me"},"search":{)"
+                   R"("issueCount":2,"nodes":[)" +
+                   nodes + "]}}}";
+        };
+
+        QTest::newRow("a team's name without read:org: the entry stays, from a team unknown")
+            << answer(teamEntry + "," + directEntry, scopes) << HeaderList{}
+            << "Requested from a team" << QList<HiddenPart>{{HiddenPart::Kind::teamNames}};
+        QTest::newRow("an organisation's single sign-on withholds one entry, the others stay")
+            << answer(directEntry + ",null," + teamEntry, sso) << HeaderList{}
+            << "Requested from you" << QList<HiddenPart>{{HiddenPart::Kind::singleSignOn}};
+        QTest::newRow("the single sign-on header names the organisation")
+            << answer(directEntry + ",null," + teamEntry, sso)
+            << HeaderList{{"X-GitHub-SSO",
+                           "required; "
+                           "url=https://github.com/orgs/acme/sso?authorization_request=1"}}
+            << "Requested from you" << QList<HiddenPart>{{HiddenPart::Kind::singleSignOn, "acme"}};
+        QTest::newRow("both at once, each told once")
+            << answer(teamEntry + ",null," + teamEntry,
+                      scopes + "," + sso + "," +
+                          QByteArray(scopes).replace("\"nodes\",0,", "\"nodes\",2,"))
+            << HeaderList{} << "Requested from a team"
+            << QList<HiddenPart>{{HiddenPart::Kind::teamNames}, {HiddenPart::Kind::singleSignOn}};
+    }
+    void aPartialAnswerKeepsWhatItCanRead() {
+        QFETCH(QByteArray, body);
+        QFETCH(HeaderList, headers);
+        QFETCH(QString, requested);
+        QFETCH(QList<HiddenPart>, hidden);
+        Fixture f;
+        f.server.enqueue(ScriptedResponse::json(200, body, headers));
+        GitHubService service = f.service();
+        TaskOutcome<FetchedReviews> outcome(service.fetchReviewQueue(false, {}, nullptr));
+        QVERIFY(outcome.waitDone());
+        QVERIFY(outcome.value());
+        const FetchedReviews &fetched = *outcome.value();
+        QCOMPARE(fetched.pullRequests.size(), 2);
+        QCOMPARE(requestedFromText(fetched.pullRequests.first()), std::optional(requested));
+        QCOMPARE(fetched.hidden, hidden);
+        QVERIFY(f.log->texts("error", LogLevel::Error).isEmpty());
+    }
+
+    void aPartialAnswerOfAnyOtherKindFailsTheFetch_data() {
+        QTest::addColumn<QByteArray>("errors");
+        QTest::addColumn<QByteArray>("nodes");
+        const QByteArray node =
+            R"({"number":3,"title":"t","url":"https://github.com/a/b/pull/3",)"
+            R"("state":"OPEN","createdAt":"x","updatedAt":"y","author":{"login":"z"}})";
+        QTest::newRow("a missing scope outside the review requests")
+            << QByteArray(R"({"type":"INSUFFICIENT_SCOPES","path":["search","nodes",0,"commits"]})")
+            << node;
+        QTest::newRow("a forbidden node that came back all the same")
+            << QByteArray(R"({"type":"FORBIDDEN","path":["search","nodes",0]})") << node;
+        QTest::newRow("a null node for another reason")
+            << QByteArray(R"({"type":"NOT_FOUND","path":["search","nodes",1]})") << node + ",null";
+        QTest::newRow("an error without a path")
+            << QByteArray(R"({"type":"FORBIDDEN","message":"Something went wrong"})") << node;
+        QTest::newRow("an error about the search itself")
+            << QByteArray(R"({"type":"FORBIDDEN","path":["search"]})") << node;
+        QTest::newRow("a known kind beside an unknown one")
+            << QByteArray(R"({"type":"INSUFFICIENT_SCOPES","path":["search","nodes",0,)"
+                          R"("reviewRequests"]},{"type":"MAX_NODE_LIMIT_EXCEEDED"})")
+            << node;
+    }
+    void aPartialAnswerOfAnyOtherKindFailsTheFetch() {
+        QFETCH(QByteArray, errors);
+        QFETCH(QByteArray, nodes);
+        QVERIFY_THROWS_EXCEPTION(GitServiceError,
+                                 GitHubService::parseSearchPage(R"({"errors":[)" + errors +
+                                                                R"(],"data":{"search":{"nodes":[)" +
+                                                                nodes + "]}}}"));
     }
 
     void failuresCarryTheirDescription_data() {
@@ -580,8 +722,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("isTokenProblem");
         const QByteArray reset = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 600);
-        QTest::newRow("403 with no requests remaining is retried, then a rate limit with its reset")
-            << HeaderList{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", reset}} << 3
+        QTest::newRow("403 with no requests remaining until a reset 10 minutes off: no retry")
+            << HeaderList{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", reset}} << 1
             << "API rate limit exceeded. Retry in 10 minutes." << false;
         QTest::newRow("403 with Retry-After is retried, then a rate limit")
             << HeaderList{{"Retry-After", "60"}, {"x-ratelimit-remaining", "4000"}} << 3

@@ -316,7 +316,7 @@ private Q_SLOTS:
         const QList<PullRequest> &mrs = *outcome.value();
         const QString hostKey = "127.0.0.1-" + QString::number(f.server.port()).left(2);
 
-        QCOMPARE(mrs.size(), 3);
+        QCOMPARE(mrs.size(), 4);
         QCOMPARE(mrs[0],
                  PullRequest(PullRequest::Fields{
                      "gitlab-" + hostKey + "-3472-17", 17, "Draft: Move CI to the new runners",
@@ -334,11 +334,14 @@ private Q_SLOTS:
         QCOMPARE(mrs[2].number(), 5);
         QVERIFY(mrs[2].labels().isEmpty()); // labels given as objects
 
-        QCOMPARE(f.log->texts("network", LogLevel::Error),
-                 QStringList{"GitLab: Skipped MR due to missing fields (MR !6)"});
+        // Without an author object, as a deleted account's may come: listed all the same.
+        QCOMPARE(mrs[3].number(), 6);
+        QCOMPARE(mrs[3].user(), User{"ghost"});
+
+        QVERIFY(f.log->texts("network", LogLevel::Error).isEmpty());
         QCOMPARE(f.log->texts("network", LogLevel::Info),
                  (QStringList{"GitLab: Starting MR fetch (filterDrafts: false, excludedLabels: 0)",
-                              "GitLab: Fetched 3 MRs"}));
+                              "GitLab: Fetched 4 MRs"}));
         QVERIFY(f.log->contains("network", LogLevel::Debug, "GitLab: Current user ID: 42"));
     }
 

@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::newRow("301 is handed back at once")
             << "plain" << L{status(301, {{"Location", "http://127.0.0.1:1/"}})} << 1 << 301
             << QString() << QStringList{} << D{} << D{};
-        QTest::newRow("429 with Retry-After 120 waits the 30 s cap")
-            << "plain" << L{status(429, {{"Retry-After", "120"}}), status(200)} << 2 << 200
+        QTest::newRow("429 with Retry-After 45 waits the 30 s cap")
+            << "plain" << L{status(429, {{"Retry-After", "45"}}), status(200)} << 2 << 200
             << QString() << QStringList{"Rate limited, waiting 30\\.0s before retry"} << D{30.0}
             << D{30.0};
         QTest::newRow("429 with Retry-After 0.5 waits half a second")

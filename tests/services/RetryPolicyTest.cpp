@@ -65,6 +65,30 @@ private Q_SLOTS:
         QTest::newRow("Retry-After on a 503 is ignored")
             << true << 503 << 1 << retryAfter << int(A::backoffRetry) << 0.0;
     }
+    void aRateLimitResettingLaterThanAMinuteIsNotWaitedFor_data() {
+        QTest::addColumn<Headers>("headers");
+        QTest::addColumn<int>("action");
+        using A = ResponseDecision::Action;
+        const QString in = QString::number(kNow.toSecsSinceEpoch() + 3600);
+        QTest::newRow("Retry-After of an hour")
+            << Headers{{"Retry-After", "3600"}} << int(A::handBack);
+        QTest::newRow("a reset an hour off")
+            << Headers{{"x-ratelimit-remaining", "0"}, {"x-ratelimit-reset", in}}
+            << int(A::handBack);
+        QTest::newRow("Retry-After of a minute is still waited for")
+            << Headers{{"Retry-After", "60"}} << int(A::rateLimitWait);
+    }
+    void aRateLimitResettingLaterThanAMinuteIsNotWaitedFor() {
+        QFETCH(Headers, headers);
+        QFETCH(int, action);
+        for (const int status : {403, 429}) {
+            const HttpResponse response{true, status, headers};
+            QCOMPARE(int(quorril::classifyResponse(response, 1, RetryPolicy::defaultPolicy(), kNow)
+                             .action),
+                     action);
+        }
+    }
+
     void classifyResponse() {
         QFETCH(bool, isHttp);
         QFETCH(int, status);

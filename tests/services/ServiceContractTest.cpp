@@ -1,5 +1,8 @@
 #include "CaptureLogSink.h"
+#include "services/GitHubService.h"
+#include "services/GitLabService.h"
 #include "services/GitServiceError.h"
+#include "services/GiteaService.h"
 #include "services/Paging.h"
 #include "services/ResponseChecks.h"
 #include "services/ReviewFilter.h"
@@ -54,6 +57,82 @@ public:
 class ServiceContractTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void anEntryIsDroppedOnlyWithoutAddressNumberOrTitle_data() {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("remove"); // the member left out of a good element
+        QTest::addColumn<QString>("author"); // the login listed; empty: the entry is skipped
+        for (const auto &[provider, authorKey, addressKey] :
+             {std::tuple{"GitHub", "author", "url"}, std::tuple{"GitLab", "author", "web_url"},
+              std::tuple{"Gitea", "user", "html_url"}}) {
+            const QString p = QString::fromLatin1(provider);
+            QTest::addRow("%s: a deleted author's entry is kept as ghost", provider)
+                << p << QString::fromLatin1(authorKey) << "ghost";
+            QTest::addRow("%s: an entry without state or times is kept", provider) << p << "times"
+                                                                                   << "z";
+            QTest::addRow("%s: without an address it is skipped", provider)
+                << p << QString::fromLatin1(addressKey) << QString();
+            QTest::addRow("%s: without a title it is skipped", provider)
+                << p << "title" << QString();
+        }
+    }
+    void anEntryIsDroppedOnlyWithoutAddressNumberOrTitle() {
+        QFETCH(QString, provider);
+        QFETCH(QString, remove);
+        QFETCH(QString, author);
+        QJsonObject element;
+        std::function<std::optional<PullRequest>(const QJsonObject &)> convert;
+        if (provider == "GitHub") {
+            element = {{"number", 3},
+                       {"title", "t"},
+                       {"url", "https://github.com/a/b/pull/3"},
+                       {"state", "OPEN"},
+                       {"createdAt", "2026-03-01T10:00:00Z"},
+                       {"updatedAt", "2026-03-01T10:00:00Z"},
+                       {"author", QJsonObject{{"login", "z"}}}};
+            convert = [](const QJsonObject &e) { return GitHubService::convertNode(e); };
+        } else if (provider == "GitLab") {
+            element = {{"iid", 3},
+                       {"project_id", 9},
+                       {"title", "t"},
+                       {"web_url", "https://gitlab.com/a/b/-/merge_requests/3"},
+                       {"state", "opened"},
+                       {"created_at", "2026-03-01T10:00:00Z"},
+                       {"updated_at", "2026-03-01T10:00:00Z"},
+                       {"author", QJsonObject{{"username", "z"}}}};
+            convert = [](const QJsonObject &e) {
+                return GitLabService::convertMergeRequest(e, "h");
+            };
+        } else {
+            element = {{"number", 3},
+                       {"title", "t"},
+                       {"html_url", "https://gitea.example.org/a/b/pulls/3"},
+                       {"state", "open"},
+                       {"created_at", "2026-03-01T10:00:00Z"},
+                       {"updated_at", "2026-03-01T10:00:00Z"},
+                       {"user", QJsonObject{{"login", "z"}}}};
+            convert = [](const QJsonObject &e) { return GiteaService::convertPullRequest(e, "h"); };
+        }
+        if (remove == "times") {
+            for (const char *key : {"state", "createdAt", "updatedAt", "created_at", "updated_at"})
+                element.remove(QLatin1String(key));
+        } else if (remove == "author" || remove == "user") {
+            // GitHub sends null for a deleted account; the others may leave the object out.
+            if (provider == "GitHub")
+                element[remove] = QJsonValue::Null;
+            else
+                element.remove(remove);
+        } else {
+            element.remove(remove);
+        }
+        const std::optional<PullRequest> converted = convert(element);
+        QCOMPARE(converted.has_value(), !author.isEmpty());
+        if (converted) {
+            QCOMPARE(converted->user().login, author);
+            QCOMPARE(converted->number(), 3);
+            QVERIFY(converted->state().startsWith(u"open"));
+        }
+    }
+
     void reviewFilter_data() {
         QTest::addColumn<bool>("filterDrafts");
         QTest::addColumn<QStringList>("excluded");

@@ -7,7 +7,9 @@
 #include "services/GitHubService.h"
 #include "services/GitLabService.h"
 #include "state/AppState.h"
+#include "state/NoticeTexts.h"
 #include "views/QueueTexts.h"
+#include "views/settings/AccountRowText.h"
 
 #include "../services/PagedReviewServer.h"
 
@@ -161,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(stale.prs.size(), 4);
         QVERIFY(stale.notUpdatedSince.contains("https://github.com/org/repo/pull/1"));
         QVERIFY(stale.accountErrors.isEmpty());
-        QCOMPARE(accountNoticeText(stale.accountNotices.first(), false, kEnglish),
+        QCOMPARE(accountNoticeText(stale.accountNotices.first(), false, kEnglish, m_clock->now()),
                  QStringLiteral("Rate limit reached for Work; next refresh at %1").arg(resetText));
 
         // At the reset the account is asked again without waiting for the next refresh.
@@ -223,6 +225,150 @@ private Q_SLOTS:
         QCOMPARE(state->accountStatus(work.id).rateLimit->remaining, 4990);
         QCOMPARE(state->refreshState().accountNotices.size(), 1);
         QCOMPARE(state->refreshState().accountNotices.first().kind, AccountNotice::Kind::truncated);
+    }
+
+    void aPartialAnswerCountsItsEntriesAndWarns() {
+        // A repo-only token reading a team's name, and an entry withheld by single sign-on.
+        LoopbackHttpServer server;
+        server.setResponder([](const RecordedRequest &) {
+            QJsonObject teamEntry = gitHubNode(1);
+            teamEntry["reviewRequests"] = QJsonObject{
+                {"nodes", QJsonArray{QJsonObject{{"requestedReviewer", QJsonValue::Null}}}}};
+            const QJsonObject search{
+                {"issueCount", 3},
+                {"nodes", QJsonArray{teamEntry, QJsonValue::Null, gitHubNode(3)}}};
+            const QJsonArray errors{
+                QJsonObject{{"type", "INSUFFICIENT_SCOPES"},
+                            {"path", QJsonArray{"search", "nodes", 0, "reviewRequests", "nodes", 0,
+                                                "requestedReviewer"}},
+                            {"message", "Your token has not been granted the required scopes"}},
+                QJsonObject{{"type", "FORBIDDEN"},
+                            {"path", QJsonArray{"search", "nodes", 1}},
+                            {"message", "Resource protected by organization SAML enforcement."}},
+            };
+            return ScriptedResponse::json(
+                200,
+                QJsonDocument(
+                    QJsonObject{{"errors", errors},
+                                {"data", QJsonObject{{"viewer", QJsonObject{{"login", "me"}}},
+                                                     {"search", search}}}})
+                    .toJson(QJsonDocument::Compact),
+                {{"X-GitHub-SSO", "required; url=https://github.com/orgs/acme/sso?a=1"}});
+        });
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", server.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+
+        QCOMPARE(state->refreshState().prs.size(), 2);
+        QVERIFY(!state->hasAccountErrors());
+        const AccountStatus status = state->accountStatus(work.id);
+        QCOMPARE(status.kind, AccountStatus::Kind::success);
+        QStringList texts;
+        for (const AccountNotice &notice : state->refreshState().accountNotices)
+            texts << accountNoticeText(notice, false, kEnglish);
+        const QStringList expected{
+            "Team names need the read:org scope",
+            "Some pull requests of acme are hidden: authorise the token for its single sign-on"};
+        QCOMPARE(texts, expected);
+        QCOMPARE(accountStatusLine(true, status, m_clock->now(), kEnglish).text,
+                 "Last: just now · " + expected.join(" · "));
+    }
+
+    void aRateLimitAnswerPausesTheAccountAndKeepsItsEntries_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reset"); // seconds since 1970 as sent, "{in 1h}" style below
+        QTest::addColumn<qint64>("pauseSeconds");
+        // The virtual clock's now, as the server would write it, shifted.
+        QTest::newRow("200 with none remaining, reset in an hour") << 200 << "3600" << 3600LL;
+        QTest::newRow("403 with none remaining, reset in 20 minutes") << 403 << "1200" << 1200LL;
+        QTest::newRow("429 with none remaining, reset in 2 hours") << 429 << "7200" << 7200LL;
+        QTest::newRow("a reset in the year 3000 is taken as an hour")
+            << 200 << "year3000" << 3600LL;
+        QTest::newRow("a reset in milliseconds is taken as an hour") << 403 << "millis" << 3600LL;
+    }
+    void aRateLimitAnswerPausesTheAccountAndKeepsItsEntries() {
+        QFETCH(int, status);
+        QFETCH(QString, reset);
+        QFETCH(qint64, pauseSeconds);
+        const QDateTime start = m_clock->now();
+        const qint64 nowSeconds = start.toSecsSinceEpoch();
+        QByteArray resetHeader;
+        if (reset == "year3000")
+            resetHeader = QByteArray::number(
+                QDateTime(QDate(3000, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+        else if (reset == "millis")
+            resetHeader = QByteArray::number((nowSeconds + 600) * 1000);
+        else
+            resetHeader = QByteArray::number(nowSeconds + reset.toLongLong());
+        bool limited = false;
+        LoopbackHttpServer server;
+        server.setResponder([&](const RecordedRequest &) {
+            const QJsonObject search{{"issueCount", 1}, {"nodes", QJsonArray{gitHubNode(1)}}};
+            const QByteArray body =
+                QJsonDocument(QJsonObject{{"data", QJsonObject{{"search", search}}}})
+                    .toJson(QJsonDocument::Compact);
+            if (!limited)
+                return ScriptedResponse::json(200, body,
+                                              {{"x-ratelimit-limit", "5000"},
+                                               {"x-ratelimit-remaining", "4000"},
+                                               {"x-ratelimit-reset", resetHeader}});
+            return ScriptedResponse::json(status, status == 200 ? body : QByteArray("{}"),
+                                          {{"x-ratelimit-limit", "5000"},
+                                           {"x-ratelimit-remaining", "0"},
+                                           {"x-ratelimit-reset", resetHeader}});
+        });
+        const ProviderAccount work = addAccount(GitProvider::github, "Work", server.url());
+        ScopedLogCapture log;
+        auto state = makeState();
+        refresh(*state);
+        QCOMPARE(state->refreshState().prs.size(), 1);
+
+        limited = true;
+        m_clock->advance(60);
+        const QDateTime asked = m_clock->now();
+        QCoro::Task<void> task = state->refresh();
+        QTRY_VERIFY(task.isReady());
+        // Asked once: no retries for a reset this far off; the one wait is the wake at the reset.
+        QCOMPARE(server.requests().size(), 2);
+        QCOMPARE(m_clock->requestedSleeps().size(), 1);
+        const RefreshState &paused = state->refreshState();
+        QCOMPARE(paused.prs.size(), 1);
+        QVERIFY(paused.accountErrors.isEmpty());
+        QVERIFY(!state->hasAccountErrors());
+        const QDateTime until = asked.addSecs(pauseSeconds - (reset.toLongLong() ? 60 : 0));
+        QCOMPARE(m_clock->requestedSleeps().first(), double(asked.secsTo(until)));
+        QCOMPARE(paused.accountNotices, (QList<AccountNotice>{{AccountNotice::Kind::rateLimited,
+                                                               "Work", 0, std::nullopt, until}}));
+        const QString text = rateLimitText("Work", until, asked, kEnglish);
+        QVERIFY(text.startsWith("Rate limit reached for Work; next refresh at "));
+        const AccountStatus accountStatus = state->accountStatus(work.id);
+        QCOMPARE(accountStatus.rateLimit->remaining, 0);
+        QVERIFY(accountStatus.rateLimitNotice.startsWith(
+            "Rate limit reached for Work; next refresh at "));
+        QVERIFY(accountStatusLine(true, accountStatus, asked)
+                    .text.endsWith(accountStatus.rateLimitNotice));
+
+        // Automatic refreshes leave it alone until the reset.
+        m_clock->advance(30);
+        refresh(*state);
+        QCOMPARE(server.requests().size(), 2);
+        // Refresh Now asks once anyway.
+        state->startManualRefresh();
+        QTRY_COMPARE(server.requests().size(), 3);
+        QTRY_VERIFY(!state->hasActiveRefreshTask());
+        QCOMPARE(state->refreshState().prs.size(), 1);
+    }
+
+    void theRateLimitTextNamesTheDayWhenNotToday() {
+        const QDateTime now(QDate(2026, 3, 3), QTime(10, 0));
+        const auto time = [](int hour, int minute) {
+            return kEnglish.toString(QTime(hour, minute), QLocale::ShortFormat);
+        };
+        QCOMPARE(rateLimitText("Work", QDateTime(QDate(2026, 3, 3), QTime(14, 5)), now, kEnglish),
+                 "Rate limit reached for Work; next refresh at " + time(14, 5));
+        QCOMPARE(rateLimitText("Work", QDateTime(QDate(2026, 3, 4), QTime(9, 0)), now, kEnglish),
+                 "Rate limit reached for Work; next refresh at Wed 4 Mar " + time(9, 0));
     }
 
     void aBadPageFailsTheAccountAndKeepsItsEntries_data() {

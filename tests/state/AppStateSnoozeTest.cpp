@@ -1,6 +1,8 @@
 // The snooze step inside the state: what the views read, the file it keeps, and the timer that
 // wakes entries between refreshes.
+#include "TokenSources.h"
 #include "VirtualClock.h"
+#include "services/ReviewFilter.h"
 #include "state/AppState.h"
 #include "state/SnoozeStore.h"
 
@@ -40,6 +42,19 @@ public:
         ++calls;
         // A copy: GCC 12 moves a member named in co_return.
         QList<PullRequest> copy = answer;
+        co_return copy;
+    }
+};
+
+/// Answers with what the test last set, leaving out drafts and labels as a server would.
+class FilteringClient : public GitServiceProtocol {
+public:
+    QList<PullRequest> answer;
+    int calls = 0;
+    QCoro::Task<QList<PullRequest>> fetchPullRequests(bool filterDrafts, QStringList labels,
+                                                      CancellationPtr) override {
+        ++calls;
+        QList<PullRequest> copy = applyReviewFilters(answer, filterDrafts, labels);
         co_return copy;
     }
 };
@@ -131,6 +146,127 @@ private Q_SLOTS:
         QTRY_COMPARE(m_client->calls, 3);
         QCOMPARE(names(state->refreshState().prs), (QStringList{"b", "c", "a"}));
         QVERIFY(state->refreshState().snoozed.isEmpty());
+    }
+
+    void aSnoozeOutlivesTheFiltersThatHideItsEntry_data() {
+        QTest::addColumn<std::function<void(Preferences &)>>("hide");
+        QTest::newRow("bots hidden") << std::function([](Preferences &p) { p.setHideBots(true); });
+        QTest::newRow("its repository excluded")
+            << std::function([](Preferences &p) { p.setExcludedRepositories("o/r2"); });
+        QTest::newRow("team-only requests hidden")
+            << std::function([](Preferences &p) { p.setTeamRequests(TeamRequests::hide); });
+        QTest::newRow("drafts left out by the server")
+            << std::function([](Preferences &p) { p.setFilterDrafts(true); });
+        QTest::newRow("its label left out by the server")
+            << std::function([](Preferences &p) { p.setExcludedLabels("wip"); });
+    }
+    void aSnoozeOutlivesTheFiltersThatHideItsEntry() {
+        QFETCH(std::function<void(Preferences &)>, hide);
+        // An account's entry that every filter of the table hides: a bot's team-only draft
+        // labelled "wip" in o/r2.
+        PullRequest::Fields fields{"b",
+                                   2,
+                                   "Title b",
+                                   "https://example.org/o/r2/pull/2",
+                                   "open",
+                                   true,
+                                   User{"deploy[bot]"},
+                                   "2026-03-01T09:00:00Z",
+                                   "2026-03-01T10:20:00Z",
+                                   {"wip"}};
+        fields.requestedDirectly = false;
+        fields.requestedTeams = {"core"};
+        const PullRequest hidden(fields);
+        auto client = std::make_shared<FilteringClient>();
+        client->answer = {pr("a", 10), hidden};
+        const ProviderAccount account{QUuid::createUuid(), GitProvider::github, "Work",
+                                      "https://api.github.com", true};
+        AppStateDependencies deps{
+            m_prefs,
+            m_clock,
+            [account] { return QList<ProviderAccount>{account}; },
+            sameTokenForEveryKey("token"),
+            [client](const ProviderAccount &, const QString &) { return client; },
+            [] { return true; },
+            snoozeFile()};
+        AppState state(std::move(deps), nullptr, nullptr, false);
+        const auto refresh = [&] {
+            const int before = client->calls;
+            state.startManualRefresh();
+            return QTest::qWaitFor(
+                [&] { return client->calls > before && !state.refreshState().isRefreshing; });
+        };
+        QVERIFY(refresh());
+        state.snooze(hidden.htmlURL(), std::nullopt);
+        QCOMPARE(names(state.refreshState().prs), QStringList{"a"});
+
+        hide(*m_prefs);
+        QVERIFY(refresh());
+        QVERIFY(refresh());
+        QVERIFY(state.isSnoozed(hidden.htmlURL()));
+
+        // The filter lifted, the entry is still put aside.
+        m_prefs->setHideBots(false);
+        m_prefs->setExcludedRepositories("");
+        m_prefs->setTeamRequests(TeamRequests::show);
+        m_prefs->setFilterDrafts(false);
+        m_prefs->setExcludedLabels("");
+        QVERIFY(refresh());
+        QCOMPARE(names(state.refreshState().prs), QStringList{"a"});
+        QCOMPARE(snoozedNames(state), QStringList{"2"});
+
+        // Gone from the server, it is forgotten.
+        client->answer = {pr("a", 10)};
+        QVERIFY(refresh());
+        QVERIFY(!state.isSnoozed(hidden.htmlURL()));
+    }
+
+    void theDemoKeepsItsSnoozesApart() {
+        const QString real = QStringLiteral("https://github.com/work/app/pull/7");
+        AppStateDependencies deps{
+            m_prefs,
+            m_clock,
+            [] { return QList<ProviderAccount>{}; },
+            [](QStringList, CancellationPtr) -> QCoro::Task<TokenLookups> { co_return {}; },
+            [](const ProviderAccount &, const QString &) {
+                return std::shared_ptr<GitServiceProtocol>();
+            },
+            [] { return true; },
+            snoozeFile()};
+        AppState state(std::move(deps), nullptr, nullptr, false);
+        // The samples come after half a second of virtual time.
+        const auto settle = [&] {
+            return QTest::qWaitFor([&] {
+                if (m_clock->pendingSleeps() > 0)
+                    m_clock->advance(1.0);
+                return !state.refreshState().isRefreshing && !state.hasActiveRefreshTask();
+            });
+        };
+        state.snooze(real, kSnoozeDay);
+        QVERIFY(state.isSnoozed(real));
+
+        state.setDemoMode(true);
+        QVERIFY(settle());
+        QVERIFY(!state.refreshState().prs.isEmpty());
+        QVERIFY(!state.isSnoozed(real));
+        QVERIFY(state.refreshState().snoozed.isEmpty());
+        const QString sample = state.refreshState().prs.first().htmlURL();
+        state.snooze(sample, kSnoozeDay);
+        QCOMPARE(snoozedNames(state), QStringList{sample.section(u'/', -1)});
+        QCOMPARE(SnoozeStore(snoozeFile()).load()->keys(), QStringList{real});
+
+        state.setDemoMode(false);
+        QVERIFY(settle());
+        QVERIFY(state.isSnoozed(real));
+        QVERIFY(!state.isSnoozed(sample));
+        QCOMPARE(snoozedNames(state), QStringList{"7"});
+
+        // The samples' snooze is still there when the demo comes back.
+        state.setDemoMode(true);
+        QVERIFY(settle());
+        QVERIFY(!state.refreshState().prs.isEmpty());
+        QVERIFY(state.isSnoozed(sample));
+        QVERIFY(!state.isSnoozed(real));
     }
 
     void aTimedSnoozeWakesAtItsTimeWithoutARefresh() {

@@ -622,18 +622,20 @@ private Q_SLOTS:
         QVERIFY(!kept.isRefreshing);
         QCOMPARE(ids(kept.prs), (QStringList{"b", "a"}));
         QCOMPARE(ids(kept.groupedPRs.value(0).pullRequests), (QStringList{"b", "a"}));
-        QCOMPARE(kept.accountErrors.contains(work.id), failure != "cancelled");
-        QCOMPARE(kept.failedAccounts,
-                 failure == "cancelled" ? QStringList{} : QStringList{"Work (GitLab)"});
+        // A rate limit is a wait, told as a notice, not an error.
+        const bool error = failure != "cancelled" && failure != "rate";
+        QCOMPARE(kept.accountErrors.contains(work.id), error);
+        QCOMPARE(kept.failedAccounts, error ? QStringList{"Work (GitLab)"} : QStringList{});
         QCOMPARE(kept.notUpdatedSince,
                  (QMap<QString, QDateTime>{{a.htmlURL(), fetchedAt}, {b.htmlURL(), fetchedAt}}));
 
         // The next success replaces what was kept, and nothing is stale any more.
         m_tokens[tokenKey(work.id)] = TokenLookup{TokenLookup::Outcome::found, "secret", {}};
         m_clients[work.id]->script = {QList<PullRequest>{pr("c", "o/r", 3)}};
-        auto again = state.manualRefresh();
+        // Asked by the user: an account waiting for its rate limit is asked as well.
+        state.startManualRefresh();
         m_clock->advance(1);
-        QCOMPARE(ids(state.refreshState().prs), QStringList{"c"});
+        QTRY_COMPARE(ids(state.refreshState().prs), QStringList{"c"});
         QVERIFY(state.refreshState().notUpdatedSince.isEmpty());
         QVERIFY(state.refreshState().accountErrors.isEmpty());
         QVERIFY(state.refreshState().failedAccounts.isEmpty());

@@ -23,7 +23,8 @@ private Q_SLOTS:
         QTest::newRow("adding GitHub asks for a classic token with repo")
             << GitProvider::github << false << "Add GitHub Account"
             << "Add Account" << false << true << "ghp_..."
-            << QStringList{"• Use a Classic Personal Access Token", "• Required scope: repo"};
+            << QStringList{"• Use a Classic Personal Access Token", "• Required scope: repo",
+                           "• Optional scope: read:org, to name the teams asked"};
         QTest::newRow("adding GitLab asks for read_api")
             << GitProvider::gitlab << false << "Add GitLab Account"
             << "Add Account" << false << true << "glpat-..."

@@ -229,6 +229,35 @@ private Q_SLOTS:
         QCOMPARE(avatarRefusal(QUrl(avatar), QUrl(entry)).value_or(QString()), refusal);
     }
 
+    void anEnterpriseServersPictureSubdomainIsItsOwn_data() {
+        QTest::addColumn<QString>("avatar");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("subdomain isolation serves pictures from avatars.HOST")
+            << "https://avatars.ghe.example.com/u/3?s=64"
+            << "";
+        QTest::newRow("in any case of letters") << "https://Avatars.GHE.example.com/u/3"
+                                                << "";
+        QTest::newRow("but only over https") << "http://avatars.ghe.example.com/u/3"
+                                             << "not https";
+        QTest::newRow("and never with credentials")
+            << "https://me:secret@avatars.ghe.example.com/u/3"
+            << "carries credentials";
+        QTest::newRow("another subdomain is another host") << "https://media.ghe.example.com/u/3"
+                                                           << "not from the entry's server";
+        QTest::newRow("a host that only ends alike")
+            << "https://avatars.ghe.example.com.evil.example/u/3"
+            << "not from the entry's server";
+        QTest::newRow("the subdomain of another server") << "https://avatars.example.com/u/3"
+                                                         << "not from the entry's server";
+    }
+    void anEnterpriseServersPictureSubdomainIsItsOwn() {
+        QFETCH(QString, avatar);
+        QFETCH(QString, refusal);
+        QCOMPARE(avatarRefusal(QUrl(avatar), QUrl("https://ghe.example.com/o/r/pull/1"))
+                     .value_or(QString()),
+                 refusal);
+    }
+
     void storedNamesAndAges() {
         const QString address = QStringLiteral("https://a.example/../../etc/passwd");
         const QString name = avatarFileName(address);

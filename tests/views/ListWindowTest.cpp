@@ -420,6 +420,43 @@ private Q_SLOTS:
         QTRY_COMPARE(snoozed->text(), QStringLiteral("Snoozed (1)"));
     }
 
+    void refreshesLeaveNoSnoozedMenusBehind() {
+        MenuContentActions a = actions();
+        a.snooze = [this](const QString &url, SnoozeLength length) {
+            m_state->snooze(url, length);
+        };
+        a.wake = [this](const QString &url) { m_state->wake(url); };
+        ListWindow window(
+            *m_state, [] { return true; }, a);
+        window.show();
+        fetchTwoEntries();
+        const QList<PullRequest> listed = m_state->refreshState().prs;
+        for (const PullRequest &pr : listed)
+            m_state->snooze(pr.htmlURL(), kSnoozeDay);
+        const auto menus = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            qsizetype count = 0;
+            for (QWidget *widget : QApplication::allWidgets())
+                count += qobject_cast<QMenu *>(widget) != nullptr;
+            return count;
+        };
+        const auto refresh = [this] {
+            m_state->startManualRefresh();
+            m_clock->advance(1);
+            return QTest::qWaitFor([this] { return !m_state->hasActiveRefreshTask(); });
+        };
+        QVERIFY(refresh());
+        // The section's menu and a submenu per snoozed entry.
+        const qsizetype before = menus();
+        QVERIFY(before >= 3);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(refresh());
+        QCOMPARE(menus(), before);
+        QCOMPARE(
+            window.findChild<QPushButton *>(QStringLiteral("snoozed"))->menu()->actions().size(),
+            2);
+    }
+
     void noTrayNoteFollowsTheTrayAndClosingOnlyHides() {
         auto *window = new ListWindow(
             *m_state, [] { return false; }, actions());

@@ -34,7 +34,10 @@ QStringList gitHubTokenHelp() {
     return {
         QCoreApplication::translate("AccountFormContent", "• Use a Classic Personal Access Token"),
         //: "repo" is the name of a GitHub token scope; keep it as it is
-        QCoreApplication::translate("AccountFormContent", "• Required scope: repo")};
+        QCoreApplication::translate("AccountFormContent", "• Required scope: repo"),
+        //: "read:org" is the name of a GitHub token scope; keep it as it is
+        QCoreApplication::translate("AccountFormContent",
+                                    "• Optional scope: read:org, to name the teams asked")};
 }
 
 } // namespace

@@ -24,6 +24,9 @@ std::optional<QString> avatarRefusal(const QUrl &avatar, const QUrl &entryAddres
     const QString entryHost = entryAddress.host().toLower();
     if (!entryHost.isEmpty() && host == entryHost)
         return std::nullopt;
+    // GitHub Enterprise Server with subdomain isolation serves pictures from its own subdomain.
+    if (!entryHost.isEmpty() && host == QStringLiteral("avatars.") + entryHost)
+        return std::nullopt;
     const QString pictureHost = entryHost == u"github.com"
                                     ? QStringLiteral("avatars.githubusercontent.com")
                                     : QStringLiteral("secure.gravatar.com");

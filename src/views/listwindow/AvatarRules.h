@@ -18,9 +18,10 @@ constexpr qint64 kAvatarMaxAgeSeconds = 7 * 24 * 60 * 60;
 constexpr int kStoredAvatarSize = 64;
 
 /// Why the picture at `avatar` is not fetched for an entry at `entryAddress`, or nothing when
-/// it may be: only over https, and only from the entry's own server or its provider's picture
-/// host (avatars.githubusercontent.com for github.com, Gravatar's secure host for the others,
-/// which GitLab and Gitea use by default).
+/// it may be: only over https, and only from the entry's own server, its "avatars." subdomain
+/// (GitHub Enterprise Server with subdomain isolation) or its provider's picture host
+/// (avatars.githubusercontent.com for github.com, Gravatar's secure host for the others, which
+/// GitLab and Gitea use by default).
 std::optional<QString> avatarRefusal(const QUrl &avatar, const QUrl &entryAddress);
 
 /// The stored file's name: a hash of the address, never the address itself.

@@ -371,7 +371,14 @@ void ListWindow::showSnoozed(const QList<SnoozedEntry> &snoozed) {
     m_snoozed->setVisible(!snoozed.isEmpty());
     m_snoozed->setText(snoozedSectionTitle(snoozed.size()));
     QMenu *menu = m_snoozed->menu();
+    // clear() leaves the submenus the menu owns behind; one of them may be sending the very
+    // signal ("Wake Up") that led here, so they go once it has returned.
+    const QList<QMenu *> submenus = menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     menu->clear();
+    for (QMenu *submenu : submenus) {
+        submenu->setParent(nullptr);
+        submenu->deleteLater();
+    }
     fillSnoozedMenu(*menu, snoozed, m_actions);
 }
 

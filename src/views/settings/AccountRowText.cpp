@@ -19,21 +19,32 @@ AccountStatusLine accountStatusLine(bool isEnabled, const AccountStatus &status,
     switch (status.kind) {
     case AccountStatus::Kind::success: {
         const QString when = relativeTimeText(status.lastFetch, now);
-        if (!status.rateLimit)
+        AccountStatusLine line{AccountStatusLine::Kind::lastFetch, {}};
+        if (!status.rateLimit || !status.rateLimitNotice.isEmpty())
             //: Account row: when the account's pull requests were last fetched, e.g. "3 hours ago"
-            return {AccountStatusLine::Kind::lastFetch,
-                    QCoreApplication::translate("AccountRowText", "Last: %1").arg(when)};
-        //: Account row: the last fetch, then the request budget the server announced
-        return {AccountStatusLine::Kind::lastFetch,
-                QCoreApplication::translate("AccountRowText", "Last: %1 · %2")
-                    .arg(when, rateBudgetText(*status.rateLimit, locale))};
+            line.text = QCoreApplication::translate("AccountRowText", "Last: %1").arg(when);
+        else
+            //: Account row: the last fetch, then the request budget the server announced
+            line.text = QCoreApplication::translate("AccountRowText", "Last: %1 · %2")
+                            .arg(when, rateBudgetText(*status.rateLimit, locale));
+        // What the read left out belongs beside it, not hidden behind a success.
+        if (!status.rateLimitNotice.isEmpty())
+            line.text += QStringLiteral(" · ") + status.rateLimitNotice;
+        for (const HiddenPart &part : status.hidden)
+            line.text += QStringLiteral(" · ") + hiddenPartText(part);
+        return line;
     }
     case AccountStatus::Kind::error:
         return {AccountStatusLine::Kind::error, status.error};
     case AccountStatus::Kind::loading:
+        if (!status.rateLimitNotice.isEmpty())
+            return {AccountStatusLine::Kind::lastFetch, status.rateLimitNotice};
         return {AccountStatusLine::Kind::fetching,
                 QCoreApplication::translate("AccountRowText", "Fetching...")};
     case AccountStatus::Kind::unknown:
+        // Never read yet, and already told to wait.
+        if (!status.rateLimitNotice.isEmpty())
+            return {AccountStatusLine::Kind::lastFetch, status.rateLimitNotice};
         break;
     }
     return {};
