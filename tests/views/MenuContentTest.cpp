@@ -732,41 +732,42 @@ private Q_SLOTS:
         TrayController tray(
             state, [&connected] { return connected; }, router,
             [this](const QUrl &url) { m_opened << url; });
-        QMenu &menu = *tray.menu();
+        // Qt's menu is drawn from the latest state when it is asked for.
+        const auto menu = [&tray]() -> QMenu & { return *tray.menu(); };
         // Test mode has its client for an account.
         QCOMPARE(tray.trayIconView()->toolTip(), QStringLiteral("0 pull requests awaiting review"));
 
-        find(menu, "Refresh Now")->trigger();
+        find(menu(), "Refresh Now")->trigger();
         QCOMPARE(state.refreshGeneration(), 1);
         QVERIFY(state.refreshState().isRefreshing);
-        QTRY_VERIFY(find(menu, "Loading pull requests..."));
+        QTRY_VERIFY(find(menu(), "Loading pull requests..."));
         QVERIFY(tray.trayIconView()->isSpinning());
         QCOMPARE(tray.trayIconView()->toolTip(),
                  QStringLiteral("0 pull requests awaiting review\nRefreshing"));
 
         clock->advance(1);
-        QTRY_VERIFY(find(menu, "Retry"));
+        QTRY_VERIFY(find(menu(), "Retry"));
         QVERIFY(!tray.trayIconView()->isSpinning());
-        find(menu, "Update Token")->trigger();
-        find(menu, "Settings...")->trigger();
+        find(menu(), "Update Token")->trigger();
+        find(menu(), "Settings...")->trigger();
         QCOMPARE(router.opened, (QStringList{"settings:0", "settings:0"}));
 
-        find(menu, "Retry")->trigger();
+        find(menu(), "Retry")->trigger();
         QCOMPARE(state.refreshGeneration(), 2);
         clock->advance(1);
-        QTRY_VERIFY(find(menu, QStringLiteral("team/web \u00B7 Fix login")));
+        QTRY_VERIFY(find(menu(), QStringLiteral("team/web \u00B7 Fix login")));
         QVERIFY(!tray.trayIconView()->isSpinning());
         // A refresh that finds the same queue leaves the menu as it is.
-        QAction *quit = find(menu, "Quit");
-        find(menu, "Refresh Now")->trigger();
+        QAction *quit = find(menu(), "Quit");
+        find(menu(), "Refresh Now")->trigger();
         clock->advance(1);
         QTRY_VERIFY(!state.refreshState().isRefreshing);
         QTest::qWait(20);
-        QCOMPARE(find(menu, "Quit"), quit);
+        QCOMPARE(find(menu(), "Quit"), quit);
 
         connected = false;
         tray.scheduleRebuild();
-        QTRY_VERIFY(find(menu, "No Connection"));
+        QTRY_VERIFY(find(menu(), "No Connection"));
     }
 };
 
