@@ -9,6 +9,7 @@
 #include "SamplePages.h"
 #include "platform/DBusMenuExporter.h"
 #include "state/ListShaping.h"
+#include "views/Symbols.h"
 #include "views/menubar/MenuContent.h"
 #include "views/menubar/TrayMenu.h"
 
@@ -36,6 +37,7 @@ void rebuildTrayMenu(benchmark::State &state) {
     actions.snooze = [](const QString &, SnoozeLength) {};
     // Not on a bus: the export's work is the same, without the calls.
     DBusMenuExporter exporter(QDBusConnection(QStringLiteral("none")), QStringLiteral("/MenuBar"));
+    exporter.setIconSource([](const QString &symbol) { return symbolIcon(symbol); });
     QMenu menu;
     for (auto _ : state) {
         const MenuNode tree = trayMenu(inputs, actions);

@@ -211,28 +211,34 @@ void DBusMenuExporter::emitLayoutUpdated() {
     Q_EMIT LayoutUpdated(m_revision, kRootId);
 }
 
-DBusMenuExporter::IconFacts DBusMenuExporter::iconOf(const MenuNode &node) {
-    if (!node.iconKey.isEmpty()) {
-        const auto cached = m_icons.constFind(node.iconKey);
-        if (cached != m_icons.constEnd())
-            return *cached;
+void DBusMenuExporter::setIconSource(std::function<QIcon(const QString &symbol)> source) {
+    m_iconSource = std::move(source);
+    m_icons.clear();
+    setMenu(MenuNode(m_root));
+}
+
+DBusMenuExporter::IconFacts DBusMenuExporter::iconOf(const QString &symbol) {
+    const auto cached = m_icons.constFind(symbol);
+    if (cached != m_icons.constEnd())
+        return *cached;
+    IconFacts facts;
+    const QIcon icon = m_iconSource ? m_iconSource(symbol) : QIcon();
+    if (!icon.isNull()) {
+        // A symbolic name lets the host draw the symbol in its menu's own text colour.
+        const QString name = icon.name();
+        const QString symbolic = symbolicIconName(name);
+        if (!symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic)) {
+            facts.name = symbolic;
+        } else if (!name.isEmpty() && QIcon::hasThemeIcon(name)) {
+            facts.name = name;
+        } else {
+            QBuffer buffer(&facts.png);
+            buffer.open(QIODevice::WriteOnly);
+            icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
+        }
     }
-    IconFacts icon;
-    // A symbolic name lets the host draw the symbol in its menu's own text colour.
-    const QString name = node.icon.name();
-    const QString symbolic = symbolicIconName(name);
-    if (!symbolic.isEmpty() && QIcon::hasThemeIcon(symbolic)) {
-        icon.name = symbolic;
-    } else if (!name.isEmpty() && QIcon::hasThemeIcon(name)) {
-        icon.name = name;
-    } else {
-        QBuffer buffer(&icon.png);
-        buffer.open(QIODevice::WriteOnly);
-        node.icon.pixmap(kMenuIconSize, kMenuIconSize).save(&buffer, "PNG");
-    }
-    if (!node.iconKey.isEmpty())
-        m_icons.insert(node.iconKey, icon);
-    return icon;
+    m_icons.insert(symbol, facts);
+    return facts;
 }
 
 QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
@@ -242,8 +248,8 @@ QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
     facts.enabled = node.enabled;
     facts.hasSubmenu = node.hasSubmenu();
     facts.iconStandIn = node.iconStandIn;
-    if (!node.icon.isNull() && !facts.separator) {
-        const IconFacts icon = iconOf(node);
+    if (!node.symbol.isEmpty() && !facts.separator) {
+        const IconFacts icon = iconOf(node.symbol);
         facts.iconName = icon.name;
         facts.iconPng = icon.png;
     }
@@ -253,11 +259,13 @@ QVariantMap DBusMenuExporter::propertiesOf(const MenuNode &node) {
 DBusMenuLayoutItem DBusMenuExporter::layoutOf(int id, int depth, const QStringList &names) const {
     DBusMenuLayoutItem layout;
     layout.id = id;
-    const Item item = m_items.value(id);
-    layout.properties = selectProperties(item.properties, names);
+    const auto item = m_items.constFind(id);
+    if (item == m_items.constEnd())
+        return layout;
+    layout.properties = selectProperties(item->properties, names);
     if (depth == 0)
         return layout;
-    for (const int child : item.children)
+    for (const int child : item->children)
         layout.children.append(layoutOf(child, depth - 1, names));
     return layout;
 }

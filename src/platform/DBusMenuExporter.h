@@ -8,6 +8,7 @@
 #include <QDBusContext>
 #include <QDBusVariant>
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QVariantMap>
 
@@ -79,6 +80,9 @@ public:
     /// The id the item at this key path has, or -1; for tests and diagnostics.
     int idOfKeyPath(const QStringList &keyPath) const;
 
+    /// Turns a row's symbol into its icon; asked once per symbol.
+    void setIconSource(std::function<QIcon(const QString &symbol)> source);
+
     void setLabelStyle(DBusMenuLabelStyle style);
     DBusMenuLabelStyle labelStyle() const { return m_style; }
 
@@ -129,7 +133,7 @@ private:
         QString name;
         QByteArray png;
     };
-    IconFacts iconOf(const MenuNode &node);
+    IconFacts iconOf(const QString &symbol);
 
     QDBusConnection m_bus;
     QString m_path;
@@ -143,7 +147,8 @@ private:
     /// Part of every key path; raised where a host must get the top level anew.
     int m_generation = 0;
     bool m_updateScheduled = false;
-    /// By icon key: the symbols are a small, fixed set.
+    std::function<QIcon(const QString &symbol)> m_iconSource;
+    /// By symbol: a small, fixed set.
     QHash<QString, IconFacts> m_icons;
 };
 

@@ -3,7 +3,7 @@
 namespace quorril {
 
 bool MenuNode::operator==(const MenuNode &other) const {
-    return key == other.key && text == other.text && iconKey == other.iconKey &&
+    return key == other.key && text == other.text && symbol == other.symbol &&
            iconStandIn == other.iconStandIn && toolTip == other.toolTip &&
            separator == other.separator && enabled == other.enabled && children == other.children;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -15,9 +14,8 @@ struct MenuNode {
     QString key;
     /// As shown: no mnemonic markup.
     QString text;
-    QIcon icon;
-    /// Names the icon for comparison and caching: the same name is the same picture.
-    QString iconKey;
+    /// The symbol drawn before the text, by name; each renderer turns it into a picture once.
+    QString symbol;
     /// A word that stands in for the icon of a submenu row on hosts that draw none there.
     QString iconStandIn;
     QString toolTip;

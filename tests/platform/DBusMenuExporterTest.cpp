@@ -283,13 +283,12 @@ private Q_SLOTS:
             QSKIP("needs adwaita-icon-theme");
         MenuNode root;
         MenuNode draft = entry(QStringLiteral("u/1"), QStringLiteral("forge/web"));
-        draft.icon = symbolIcon(u"pencil.and.outline");
-        draft.iconKey = QStringLiteral("pencil.and.outline");
+        draft.symbol = QStringLiteral("pencil.and.outline");
         MenuNode open = menuButton(QStringLiteral("open"), QStringLiteral("Open in Browser"), {});
-        open.icon = symbolIcon(u"safari");
-        open.iconKey = QStringLiteral("safari");
+        open.symbol = QStringLiteral("safari");
         root.children << draft << open;
         DBusMenuExporter exporter(QDBusConnection::sessionBus(), kPath);
+        exporter.setIconSource([](const QString &symbol) { return symbolIcon(symbol); });
         exporter.setMenu(root);
         const DBusMenuLayoutItem layoutRoot = layout(0);
         QCOMPARE(layoutRoot.children.size(), 2);

@@ -1,9 +1,11 @@
 #include "views/menubar/MenuContent.h"
 
+#include "views/Symbols.h"
 #include "views/menubar/MenuLabel.h"
 #include "views/menubar/MenuRows.h"
 #include "views/menubar/TrayMenu.h"
 
+#include <QHash>
 #include <QMenu>
 
 namespace quorril {
@@ -22,7 +24,9 @@ void clearMenu(QMenu &menu) {
         submenu->deleteLater();
 }
 
-void addNodes(QMenu &menu, const QList<MenuNode> &nodes) {
+using Icons = QHash<QString, QIcon>;
+
+void addNodes(QMenu &menu, const QList<MenuNode> &nodes, Icons &icons) {
     for (const MenuNode &node : nodes) {
         if (node.separator) {
             menu.addSeparator();
@@ -32,7 +36,7 @@ void addNodes(QMenu &menu, const QList<MenuNode> &nodes) {
         if (node.hasSubmenu()) {
             auto *submenu = new QMenu(menuLabel(node.text), &menu);
             submenu->setToolTipsVisible(true);
-            addNodes(*submenu, node.children);
+            addNodes(*submenu, node.children, icons);
             action = menu.addMenu(submenu);
         } else {
             action = menu.addAction(menuLabel(node.text));
@@ -41,8 +45,12 @@ void addNodes(QMenu &menu, const QList<MenuNode> &nodes) {
                 QObject::connect(action, &QAction::triggered, &menu,
                                  [run = node.activate] { run(); });
         }
-        if (!node.icon.isNull())
-            action->setIcon(node.icon);
+        if (!node.symbol.isEmpty()) {
+            auto icon = icons.find(node.symbol);
+            if (icon == icons.end())
+                icon = icons.insert(node.symbol, symbolIcon(node.symbol));
+            action->setIcon(*icon);
+        }
         if (!node.toolTip.isEmpty())
             action->setToolTip(node.toolTip);
     }
@@ -72,7 +80,8 @@ void runMenuCommand(MenuCommand command, const MenuContentActions &actions) {
 void renderMenu(QMenu &menu, const MenuNode &root) {
     clearMenu(menu);
     menu.setToolTipsVisible(true);
-    addNodes(menu, root.children);
+    Icons icons;
+    addNodes(menu, root.children, icons);
 }
 
 void buildMenuContent(QMenu &menu, const MenuContentInputs &inputs,

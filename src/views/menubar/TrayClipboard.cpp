@@ -1,8 +1,8 @@
 #include "views/menubar/TrayClipboard.h"
 
 #include "platform/Log.h"
+#include "views/menubar/PullRequestActions.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -24,16 +24,14 @@ QString trayCopyFailureText() {
                          "window.");
 }
 
-void copyFromTray(const QString &text, QClipboard *clipboard,
+void copyFromTray(const PullRequest &pr, QClipboard *clipboard,
                   const std::function<void(const QString &message)> &tellFailure) {
     const QString wlCopy = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     switch (clipboardRoute(QGuiApplication::platformName(),
                            QGuiApplication::focusWindow() != nullptr, !wlCopy.isEmpty())) {
     case ClipboardRoute::qt:
-        if (clipboard) {
-            clipboard->clear();
-            clipboard->setText(text);
-        }
+        if (clipboard)
+            copyPullRequestURL(pr, clipboard);
         return;
     case ClipboardRoute::wlCopy: {
         auto *process = new QProcess(qApp);
@@ -57,7 +55,7 @@ void copyFromTray(const QString &text, QClipboard *clipboard,
                          });
         // On standard input, not the command line: other users can read command lines.
         process->start(wlCopy, {});
-        process->write(text.toUtf8());
+        process->write(pr.htmlURL().toUtf8());
         process->closeWriteChannel();
         return;
     }

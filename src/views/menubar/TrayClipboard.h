@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/PullRequest.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -22,9 +24,9 @@ enum class ClipboardRoute {
 
 ClipboardRoute clipboardRoute(QStringView platformName, bool hasFocusedWindow, bool hasWlCopy);
 
-/// Puts `text` on the clipboard from the tray menu; `tellFailure` gets a sentence for the user
-/// when it cannot be done.
-void copyFromTray(const QString &text, QClipboard *clipboard,
+/// "Copy URL" from the tray menu; `tellFailure` gets a sentence for the user when it cannot be
+/// done.
+void copyFromTray(const PullRequest &pr, QClipboard *clipboard,
                   const std::function<void(const QString &message)> &tellFailure);
 
 /// What the user is told when copying from the tray cannot work.

@@ -8,6 +8,7 @@
 #include "platform/StatusNotifierItem.h"
 #include "state/AppState.h"
 #include "state/Preferences.h"
+#include "views/Symbols.h"
 #include "views/WindowRouter.h"
 #include "views/menubar/TrayClipboard.h"
 #include "views/menubar/TrayHost.h"
@@ -78,7 +79,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
     m_actions.openUrl = std::move(openUrl);
     m_actions.clipboard = QGuiApplication::clipboard();
     m_actions.copyUrl = [this](const PullRequest &pr) {
-        copyFromTray(pr.htmlURL(), m_actions.clipboard,
+        copyFromTray(pr, m_actions.clipboard,
                      [this](const QString &message) { tellUser(message); });
     };
     m_actions.snooze = [statePointer](const QString &url, SnoozeLength length) {
@@ -90,6 +91,7 @@ TrayController::TrayController(AppState &state, std::function<bool()> isConnecte
             routerGuard->openListWindow();
     };
 
+    m_exporter->setIconSource([](const QString &symbol) { return symbolIcon(symbol); });
     m_item->setMenu(QDBusObjectPath(kMenuPath));
     // A click on the item is for the window that lists everything; the menu has its own button.
     connect(m_item, &StatusNotifierItem::activated, this, [this, routerGuard] {

@@ -4,7 +4,6 @@
 #include "views/EntryDetails.h"
 #include "views/PlainText.h"
 #include "views/SnoozeTexts.h"
-#include "views/Symbols.h"
 #include "views/menubar/MenuRows.h"
 
 #include <QCoreApplication>
@@ -15,20 +14,13 @@ namespace quorril {
 
 namespace {
 
-void setSymbol(MenuNode &node, const QString &symbol) {
-    if (symbol.isEmpty())
-        return;
-    node.icon = symbolIcon(symbol);
-    node.iconKey = symbol;
-}
-
 MenuNode commandNode(const QString &key, const QString &text, const QString &symbol,
                      std::function<void()> run) {
     MenuNode node = menuButton(key, text, [run = std::move(run)] {
         if (run)
             run();
     });
-    setSymbol(node, symbol);
+    node.symbol = symbol;
     return node;
 }
 
@@ -52,7 +44,7 @@ QList<MenuNode> entryChildren(const MenuRow &row, const MenuContentActions &acti
     for (const EntryDetailLine &line :
          entryDetails(pr, row.notUpdatedSince, QDateTime::currentDateTime())) {
         MenuNode node = menuText(QStringLiteral("detail:") + line.text, line.text);
-        setSymbol(node, line.symbol);
+        node.symbol = line.symbol;
         children << node;
     }
     children << menuSeparator();
@@ -89,7 +81,7 @@ MenuNode entryNode(const MenuRow &row, const MenuContentActions &actions) {
     node.text = row.text;
     node.toolTip = plainToolTip(pr.title());
     if (const auto marker = entryMarker(pr)) {
-        setSymbol(node, marker->symbol);
+        node.symbol = marker->symbol;
         node.iconStandIn = marker->standIn;
     }
     node.children = entryChildren(row, actions);
@@ -105,7 +97,7 @@ void addRows(QList<MenuNode> &out, const QList<MenuRow> &rows, const MenuContent
                                [command, actions] { runMenuCommand(command, actions); });
         } else {
             MenuNode node = menuText(QStringLiteral("text:") + row.text, row.text);
-            setSymbol(node, row.symbol);
+            node.symbol = row.symbol;
             out << node;
         }
     }
@@ -137,7 +129,7 @@ void addListRows(QList<MenuNode> &out, const QList<MenuRow> &rows, int limit,
                     QStringLiteral("team-requests"),
                     //: Tray menu header of requests made to my teams only; %1 is how many
                     QCoreApplication::translate("MenuContent", "Team Requests (%1)").arg(count));
-                setSymbol(header, QStringLiteral("person.2.fill"));
+                header.symbol = QStringLiteral("person.2.fill");
                 out << header;
             } else {
                 out << menuText(QStringLiteral("group:") + row.text, row.text);
