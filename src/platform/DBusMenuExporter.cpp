@@ -110,10 +110,10 @@ DBusMenuExporter::DBusMenuExporter(QDBusConnection bus, QString path, QObject *p
     registerTypes();
     setMenu(MenuNode{});
     m_exported =
-        m_bus.isConnected() &&
-        m_bus.registerObject(m_path, this,
-                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                 QDBusConnection::ExportAllProperties);
+        m_bus.isConnected() && m_bus.registerObject(m_path, this,
+                                                    QDBusConnection::ExportAllSlots |
+                                                        QDBusConnection::ExportScriptableSignals |
+                                                        QDBusConnection::ExportAllProperties);
     if (!m_exported && m_bus.isConnected())
         Log::category(u"app").error("Could not export the menu at %s", m_path);
 }
@@ -278,7 +278,10 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
                            QStringLiteral("No menu item %1").arg(parentId));
         return m_revision;
     }
-    layout = layoutOf(parentId, recursionDepth, propertyNames);
+    // KDE Plasma reads the top level one deep and builds each submenu from that; one it found
+    // empty it does not show when first hovered, even once filled. So a layout that holds a
+    // submenu holds its rows too, however deep the host asked: the menu is two levels at most.
+    layout = layoutOf(parentId, recursionDepth == 0 ? 0 : -1, propertyNames);
     return m_revision;
 }
 
@@ -342,6 +345,12 @@ bool DBusMenuExporter::announceShowing(int id) {
     const uint before = m_revision;
     // Whoever built the menu may bring it up to date now; the host reads it again when told.
     Q_EMIT aboutToShow(id);
+    if (id == kRootId && m_announceSubmenus) {
+        for (const int child : m_items.value(kRootId).children) {
+            if (!m_items.value(child).children.isEmpty())
+                Q_EMIT LayoutUpdated(m_revision, child);
+        }
+    }
     return m_revision != before;
 }
 

@@ -84,6 +84,9 @@ public:
     void setIconSource(std::function<QIcon(const QString &symbol)> source);
 
     void setLabelStyle(DBusMenuLabelStyle style);
+    /// For hosts that fill a submenu only when it is first hovered: when the menu opens, each
+    /// submenu is announced as changed, so the host reads it before the user gets there.
+    void setAnnounceSubmenusOnOpen(bool announce) { m_announceSubmenus = announce; }
     DBusMenuLabelStyle labelStyle() const { return m_style; }
 
     uint version() const { return 3; }
@@ -103,10 +106,11 @@ public Q_SLOTS:
     QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);
 
 Q_SIGNALS:
-    void LayoutUpdated(uint revision, int parent);
-    void ItemsPropertiesUpdated(const QList<quorril::DBusMenuItem> &updatedProps,
-                                const QList<quorril::DBusMenuItemKeys> &removedProps);
-    void ItemActivationRequested(int id, uint timestamp);
+    // Scriptable: the signals on the bus; the others are for whoever builds the menu.
+    Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
+    Q_SCRIPTABLE void ItemsPropertiesUpdated(const QList<quorril::DBusMenuItem> &updatedProps,
+                                             const QList<quorril::DBusMenuItemKeys> &removedProps);
+    Q_SCRIPTABLE void ItemActivationRequested(int id, uint timestamp);
     /// A host is about to show the menu (`id` 0) or one of its submenus; a change made to the
     /// menu while this signal is handled is reported to that host.
     void aboutToShow(int id);
@@ -147,6 +151,7 @@ private:
     /// Part of every key path; raised where a host must get the top level anew.
     int m_generation = 0;
     bool m_updateScheduled = false;
+    bool m_announceSubmenus = false;
     std::function<QIcon(const QString &symbol)> m_iconSource;
     /// By symbol: a small, fixed set.
     QHash<QString, IconFacts> m_icons;

@@ -9,6 +9,11 @@ DBusMenuLabelStyle dbusMenuLabelStyle(QStringView hostProcessName) {
                                              : DBusMenuLabelStyle::underscoreMnemonics;
 }
 
+bool hostFillsSubmenusLate(QStringView hostProcessName) {
+    return hostProcessName == u"kded5" || hostProcessName == u"kded6" ||
+           hostProcessName == u"plasmashell";
+}
+
 QString dbusMenuLabel(QStringView text, DBusMenuLabelStyle style) {
     QString label = text.toString();
     if (style == DBusMenuLabelStyle::gnomeShell) {

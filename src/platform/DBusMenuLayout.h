@@ -19,6 +19,10 @@ enum class DBusMenuLabelStyle {
     gnomeShell,
 };
 
+/// Whether the tray's host, by the process that owns the StatusNotifierWatcher (kded on KDE
+/// Plasma), builds each submenu empty and fills it only when first hovered, too late to show it.
+bool hostFillsSubmenusLate(QStringView hostProcessName);
+
 /// The label style of the process that hosts the tray (the owner of the
 /// StatusNotifierWatcher), by its process name.
 DBusMenuLabelStyle dbusMenuLabelStyle(QStringView hostProcessName);

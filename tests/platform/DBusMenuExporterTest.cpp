@@ -96,6 +96,8 @@ private Q_SLOTS:
               "AboutToShow", "AboutToShowGroup", "LayoutUpdated", "ItemsPropertiesUpdated"})
             QVERIFY2(xml.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(member))),
                      member);
+        // What tells the menu's builder stays off the bus.
+        QVERIFY(!xml.contains(QStringLiteral("name=\"aboutToShow\"")));
     }
 
     void aClickByEventOrEventGroupRunsTheItemOnce_data() {
@@ -228,7 +230,9 @@ private Q_SLOTS:
             if (item.properties.value(QStringLiteral("children-display")).toString() != u"submenu")
                 continue;
             ++submenus;
-            QVERIFY(item.children.isEmpty());
+            // Already complete in the top level's layout: Plasma builds its submenus from it.
+            QCOMPARE(labels(item),
+                     (QStringList{"by jane__doe", QString(), "Open in Browser", "Copy URL"}));
             QCOMPARE(labels(layout(item.id, 1)),
                      (QStringList{"by jane__doe", QString(), "Open in Browser", "Copy URL"}));
         }
@@ -256,6 +260,29 @@ private Q_SLOTS:
         const QDBusMessage group =
             call(QStringLiteral("AboutToShowGroup"), {QVariant::fromValue(QList<int>{0, 777})});
         QCOMPARE(qdbus_cast<QList<int>>(group.arguments().value(1)), QList<int>{777});
+    }
+
+    void aHostThatFillsSubmenusLateIsToldOfEachWhenTheMenuOpens_data() {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("KDE Plasma, which fills a submenu when first hovered") << true;
+        QTest::newRow("any other host") << false;
+    }
+    void aHostThatFillsSubmenusLateIsToldOfEachWhenTheMenuOpens() {
+        QFETCH(bool, late);
+        DBusMenuExporter exporter(QDBusConnection::sessionBus(), kPath);
+        exporter.setAnnounceSubmenusOnOpen(late);
+        exporter.setMenu(queue({{"u/1", "One"}, {"u/2", "Two"}}));
+        QSignalSpy updated(&exporter, &DBusMenuExporter::LayoutUpdated);
+        QTRY_COMPARE(updated.size(), 1);
+        updated.clear();
+        QCOMPARE(call(QStringLiteral("AboutToShow"), {0}).arguments().value(0).toBool(), false);
+        QTest::qWait(20);
+        QList<int> parents;
+        for (const QList<QVariant> &signal : updated)
+            parents << signal.at(1).toInt();
+        QCOMPARE(parents,
+                 late ? (QList<int>{exporter.idOfKeyPath({"u/1"}), exporter.idOfKeyPath({"u/2"})})
+                      : QList<int>{});
     }
 
     void symbolsGoByTheirSymbolicNameWhereTheThemeHasThem_data() {

@@ -174,6 +174,13 @@ private Q_SLOTS:
         QCOMPARE(symbolicIconName(themeName), symbolic);
     }
 
+    void kdeIsToldApartByTheWatchersProcess() {
+        QVERIFY(hostFillsSubmenusLate(u"kded5"));
+        QVERIFY(hostFillsSubmenusLate(u"plasmashell"));
+        QVERIFY(!hostFillsSubmenusLate(u"xfce4-panel"));
+        QVERIFY(!hostFillsSubmenusLate(u"gnome-shell"));
+    }
+
     void gnomeShellIsToldApartByItsProcessName() {
         QCOMPARE(dbusMenuLabelStyle(u"gnome-shell"), DBusMenuLabelStyle::gnomeShell);
         QCOMPARE(dbusMenuLabelStyle(u"xfce4-panel"), DBusMenuLabelStyle::underscoreMnemonics);

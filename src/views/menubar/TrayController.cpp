@@ -164,8 +164,11 @@ void TrayController::followHost(bool hostPresent) {
     if (!m_shown || m_hostPresent == hostPresent)
         return;
     m_hostPresent = hostPresent;
-    if (hostPresent)
-        m_exporter->setLabelStyle(dbusMenuLabelStyle(trayHostProcessName()));
+    if (hostPresent) {
+        const QString host = trayHostProcessName();
+        m_exporter->setLabelStyle(dbusMenuLabelStyle(host));
+        m_exporter->setAnnounceSubmenusOnOpen(hostFillsSubmenusLate(host));
+    }
     useXEmbedTray(!hostPresent);
     Log::category(u"app").info(hostPresent ? "Tray item shown by a StatusNotifierItem host"
                                            : "No StatusNotifierItem host, using the XEmbed tray");
